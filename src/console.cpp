@@ -1,0 +1,8 @@
+#include "console.h"
+
+#include <iostream>
+
+void print_line(std::string_view line) {
+  std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
+  std::cout.flush();
+}

@@ -1,0 +1,12 @@
+// The steps that turn the tokens of a description file into a record.
+#pragma once
+
+#include <ios>
+
+#include "main.h"
+#include "tokens.h"
+
+// Reads the tokens of `src` into `dj` and prints the vertex count echo, as
+// lecture() describes. `size` is the input's size in bytes, or -1 if unknown;
+// it bounds the room reserved for the declared arcs.
+void read_description(graphe& dj, token_source& src, std::streamoff size);

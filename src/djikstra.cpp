@@ -1,0 +1,115 @@
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "console.h"
+#include "cost_heap.h"
+#include "main.h"
+#include "out_arcs.h"
+
+namespace {
+
+// Costs saturate: wrapping would turn a huge cost into a negative one.
+int64_t saturating_add(int64_t cost, int32_t val) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  if (val > 0 && cost > kMax - val) return kMax;
+  if (val < 0 && cost < kMin - val) return kMin;
+  return cost + val;
+}
+
+struct expansion {
+  bool changed = false;           // some cost or predecessor took a new value
+  bool may_change_again = false;  // expanding the same vertex again may still change something
+};
+
+// Offers every arc leaving `actual`, in file order, reading the cost of
+// `actual` afresh at each arc since a self loop may have just lowered it. A
+// vertex that gets a cost of -1 counts as not reached, as it cannot be told
+// from one that no path reaches.
+expansion expand(int32_t actual, const out_arcs& g, std::vector<way>& chemin, const bool* CC,
+                 std::vector<cost_entry>& heap) {
+  expansion result;
+  const auto from = static_cast<std::size_t>(actual);
+  for (uint32_t k = g.first[from]; k < g.first[from + 1]; ++k) {
+    const out_arc arc = g.arcs[k];
+    const int64_t tmp = saturating_add(chemin[from].cout, arc.val);
+    way& to = chemin[static_cast<std::size_t>(arc.term)];
+    if (to.cout != -1 && to.cout <= tmp) continue;
+    result.changed = result.changed || to.cout != tmp || to.prec != actual;
+    // Unless this writes -1 or lowers the cost of `actual` itself, every arc
+    // of `actual` now offers nothing better, and a second expansion is idle.
+    result.may_change_again = result.may_change_again || tmp == -1 || arc.term == actual;
+    to.cout = tmp;
+    to.prec = actual;
+    if (tmp != -1 && !CC[static_cast<std::size_t>(arc.term)]) heap_push(heap, cost_entry{tmp, arc.term});
+  }
+  return result;
+}
+
+// Moves to `actual` the cheapest vertex reached and not settled, the
+// lowest-numbered of equally cheap ones; returns false if there is none.
+// Entries whose vertex has been settled or has changed cost since are stale.
+bool choose_next(std::vector<cost_entry>& heap, const std::vector<way>& chemin, const bool* CC,
+                 int32_t& actual) {
+  while (!heap.empty()) {
+    const cost_entry top = heap_pop(heap);
+    const auto v = static_cast<std::size_t>(top.vertex);
+    if (!CC[v] && chemin[v].cout == top.cost) {
+      actual = top.vertex;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Runs the nbSommets passes of expansion and choice from `enter`. A pass that
+// finds no vertex to choose leaves `actual` as it was, so the next passes
+// expand it again: they run only while that can still change a cost.
+void settle_from(const graphe& dj, std::size_t n, int32_t enter, std::vector<way>& chemin, bool* CC) {
+  const out_arcs g = group_arcs_by_initial(dj, n);
+  std::vector<cost_entry> heap;
+  CC[static_cast<std::size_t>(enter)] = true;
+  chemin[static_cast<std::size_t>(enter)] = way{0, enter};
+  int32_t actual = enter;
+  bool expanding_again = false;
+  for (std::size_t pass = 0; pass < n; ++pass) {
+    const expansion e = expand(actual, g, chemin, CC, heap);
+    if (choose_next(heap, chemin, CC, actual)) {
+      CC[static_cast<std::size_t>(actual)] = true;
+      expanding_again = false;
+      continue;
+    }
+    if (!e.may_change_again || (expanding_again && !e.changed)) break;
+    expanding_again = true;
+  }
+}
+
+void print_costs(const std::vector<way>& chemin) {
+  constexpr std::string_view kLabel = " Meilleurs chemin : ";
+  char line[kLabel.size() + 11 + 3 + 20 + 1];
+  for (std::size_t j = 0; j < chemin.size(); ++j) {
+    char* out = append_text(line, kLabel);
+    out = append_decimal(out, j);
+    out = append_text(out, " = ");
+    out = append_decimal(out, chemin[j].cout);
+    *out++ = '\n';
+    print_line(std::string_view(line, static_cast<std::size_t>(out - line)));
+  }
+}
+
+}  // namespace
+
+bool djikstra(graphe& dj, int32_t enter) {
+  const std::size_t n = dj.nbSommets > 0 ? static_cast<std::size_t>(dj.nbSommets) : 0;
+  delete[] dj.CC;
+  dj.CC = nullptr;
+  dj.CC = new bool[n]();
+  if (n == 0) return true;
+  std::vector<way> chemin(n, way{-1, -1});
+  const bool starts = enter >= 0 && static_cast<std::size_t>(enter) < n;
+  if (starts) settle_from(dj, n, enter, chemin, dj.CC);
+  print_costs(chemin);
+  return starts;
+}

@@ -1,0 +1,28 @@
+// The arcs of a record grouped by initial vertex, for walking the arcs that
+// leave one vertex without scanning them all.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "main.h"
+
+struct out_arc {
+  int32_t term;
+  int32_t val;
+};
+
+// The arcs leaving vertex v are arcs[first[v]] to arcs[first[v + 1] - 1], in
+// the order of the file. Offsets fit 32 bits: there are fewer than 2^31 arcs.
+struct out_arcs {
+  std::vector<uint32_t> first;
+  std::vector<out_arc> arcs;
+};
+
+// The number of arcs that exist in all three sequences of `dj`.
+std::size_t arcs_read(const graphe& dj);
+
+// Groups the arcs at positions 0 to min(nbArcs, arcs read) - 1 whose ends both
+// lie in 0 to n - 1; the others are left out. Time: O(n + m).
+out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n);

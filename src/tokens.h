@@ -1,0 +1,74 @@
+// Splitting a description file into tokens while it streams through a buffer
+// of fixed size, and the numeric value of a token.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The tokens of one input stream. Its memory is one chunk, plus the longest
+// token that crossed the end of a chunk.
+struct token_source {
+  std::istream* in = nullptr;
+  std::vector<char> chunk;
+  std::size_t pos = 0;  // next unread byte of the chunk
+  std::size_t end = 0;  // bytes held by the chunk
+  std::uint64_t loaded = 0;  // bytes loaded from the stream so far
+  std::string spill;    // a token that crossed the end of a chunk
+};
+
+// A token source over `in` with an empty chunk of `chunk_size` bytes.
+token_source make_token_source(std::istream& in, std::size_t chunk_size = 1 << 16);
+
+// Loads the next chunk; returns false once the stream has nothing more.
+bool refill(token_source& src);
+
+// Space, \t, \n, \v, \f and \r separate tokens; every other byte, NUL and
+// non-ASCII included, belongs to one.
+inline bool is_token_space(char c) {
+  return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
+}
+
+// next_token() for a token that does not end inside the loaded chunk.
+bool next_token_across_chunks(token_source& src, std::string_view& token);
+
+// Reads the next token into `token` and returns true, or returns false at the
+// end of the input. The view stays valid until the next call.
+inline bool next_token(token_source& src, std::string_view& token) {
+  const char* data = src.chunk.data();
+  const char* p = data + src.pos;
+  const char* const e = data + src.end;
+  while (p < e && is_token_space(*p)) ++p;
+  const char* const start = p;
+  while (p < e && !is_token_space(*p)) ++p;
+  src.pos = static_cast<std::size_t>(start - data);
+  if (p == e) return next_token_across_chunks(src, token);
+  token = std::string_view(start, static_cast<std::size_t>(p - start));
+  src.pos = static_cast<std::size_t>(p - data);
+  return true;
+}
+
+// An optional '+' or '-' followed by the token's leading decimal digits; 0 when
+// no digit follows the sign. Values beyond the 32-bit range saturate to the
+// nearest bound instead of wrapping.
+inline int32_t token_value(std::string_view token) {
+  constexpr int64_t kCap = int64_t{1} << 31;  // one past INT32_MAX, INT32_MIN's magnitude
+  std::size_t i = 0;
+  bool negative = false;
+  if (!token.empty() && (token[0] == '+' || token[0] == '-')) {
+    negative = token[0] == '-';
+    i = 1;
+  }
+  int64_t magnitude = 0;
+  for (; i < token.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(token[i]) - unsigned{'0'};
+    if (digit > 9) break;
+    magnitude = magnitude * 10 + digit;
+    if (magnitude > kCap) magnitude = kCap;
+  }
+  if (negative) return static_cast<int32_t>(-magnitude);
+  return static_cast<int32_t>(magnitude < kCap ? magnitude : kCap - 1);
+}

@@ -1,0 +1,106 @@
+#include "literal_model.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <vector>
+
+namespace literal {
+namespace {
+
+int32_t value_of(const std::string& token) {
+  const long long v = std::strtoll(token.c_str(), nullptr, 10);
+  return static_cast<int32_t>(std::clamp<long long>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+int64_t plus(int64_t a, int32_t b) {
+  if (b >= 0) return a > std::numeric_limits<int64_t>::max() - b ? std::numeric_limits<int64_t>::max() : a + b;
+  return a < std::numeric_limits<int64_t>::min() - b ? std::numeric_limits<int64_t>::min() : a + b;
+}
+
+}  // namespace
+
+bool lecture(graphe& dj, const std::string& mon_fichier) {
+  if (mon_fichier.find('\0') != std::string::npos) return false;
+  std::error_code ec;
+  if (std::filesystem::is_directory(mon_fichier, ec)) return false;
+  std::ifstream file(mon_fichier, std::ios::binary);
+  if (!file) return false;
+  std::string tmp;
+  bool more = static_cast<bool>(file >> tmp);
+  more = more && static_cast<bool>(file >> tmp);
+  std::cout << " Nombre de sommet : " << tmp << std::endl;
+  if (!more) return true;
+  while (tmp != "nb_arc") {
+    dj.nbSommets = value_of(tmp);
+    if (!(file >> tmp)) return true;
+  }
+  while (tmp != "graphe") {
+    dj.nbArcs = value_of(tmp);
+    if (!(file >> tmp)) return true;
+  }
+  if (!(file >> tmp)) return true;
+  while (tmp != "FIN") {
+    const int32_t initial = value_of(tmp);
+    if (!(file >> tmp)) return true;
+    const int32_t val = value_of(tmp);
+    if (!(file >> tmp)) return true;
+    dj.Initial.push_back(initial);
+    dj.Val.push_back(val);
+    dj.Term.push_back(value_of(tmp));
+    if (!(file >> tmp)) return true;
+  }
+  return true;
+}
+
+bool djikstra(graphe& dj, int32_t enter) {
+  const int32_t n = std::max(dj.nbSommets, 0);
+  delete[] dj.CC;
+  dj.CC = new bool[static_cast<std::size_t>(n)]();
+  if (n == 0) return true;
+  const std::size_t read = std::min({dj.Initial.size(), dj.Term.size(), dj.Val.size()});
+  const std::size_t m = std::min(static_cast<std::size_t>(std::max(dj.nbArcs, 0)), read);
+  const bool starts = enter >= 0 && enter < n;
+  std::vector<way> chemin(static_cast<std::size_t>(n));
+  int32_t actual = enter;
+  for (int32_t i = 0; i < n; ++i) {
+    if (i == enter) {
+      dj.CC[i] = true;
+      chemin[static_cast<std::size_t>(i)] = way{0, enter};
+    } else {
+      dj.CC[i] = false;
+      chemin[static_cast<std::size_t>(i)] = way{-1, -1};
+    }
+  }
+  for (int32_t pass = 0; starts && pass < n; ++pass) {
+    for (std::size_t j = 0; j < m; ++j) {
+      const int32_t t = dj.Term[j];
+      if (dj.Initial[j] != actual || t < 0 || t >= n) continue;
+      const int64_t tmp = plus(chemin[static_cast<std::size_t>(actual)].cout, dj.Val[j]);
+      way& to = chemin[static_cast<std::size_t>(t)];
+      if (to.cout == -1 || to.cout > tmp) {
+        to.cout = tmp;
+        to.prec = actual;
+      }
+    }
+    int64_t tmp = -1;
+    for (int32_t j = 0; j < n; ++j) {
+      const way& w = chemin[static_cast<std::size_t>(j)];
+      if (w.cout != -1 && !dj.CC[j] && (tmp == -1 || w.cout < tmp)) {
+        tmp = w.cout;
+        actual = j;
+      }
+    }
+    dj.CC[actual] = true;
+  }
+  for (int32_t j = 0; j < n; ++j) {
+    std::cout << " Meilleurs chemin : " << j << " = " << chemin[static_cast<std::size_t>(j)].cout << std::endl;
+  }
+  return starts;
+}
+
+}  // namespace literal

@@ -1,0 +1,77 @@
+#include "support.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <streambuf>
+
+namespace {
+
+// Keeps every byte written and the text length at each flush.
+class recording_buf : public std::streambuf {
+ public:
+  captured_output out;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) out.text += traits_type::to_char_type(c);
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    out.text.append(s, static_cast<std::size_t>(n));
+    return n;
+  }
+  int sync() override {
+    out.flushes.push_back(out.text.size());
+    return 0;
+  }
+};
+
+}  // namespace
+
+captured_output capture_cout(const std::function<void()>& body) {
+  recording_buf buf;
+  std::streambuf* const old = std::cout.rdbuf(&buf);
+  body();
+  std::cout.rdbuf(old);
+  return buf.out;
+}
+
+bool flushed_after_every_line(const captured_output& out) {
+  std::vector<std::size_t> line_ends;
+  for (std::size_t i = 0; i < out.text.size(); ++i) {
+    if (out.text[i] == '\n') line_ends.push_back(i + 1);
+  }
+  return line_ends == out.flushes;
+}
+
+namespace {
+
+// A directory of this process's own, since CTest runs test processes side by
+// side; removed when the process ends.
+struct temp_dir {
+  std::filesystem::path path;
+  temp_dir() {
+    std::random_device seed;
+    path = std::filesystem::temp_directory_path() /
+           ("graphe_tests_" + std::to_string(seed()) + "_" + std::to_string(seed()));
+    std::filesystem::create_directories(path);
+  }
+  ~temp_dir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+}  // namespace
+
+std::string write_temp_file(const std::string& contents) {
+  static temp_dir dir;
+  static int count = 0;
+  const std::filesystem::path path = dir.path / ("input_" + std::to_string(count++) + ".txt");
+  std::ofstream(path, std::ios::binary) << contents;
+  return path.string();
+}
+
+std::string fixture(const std::string& name) { return std::string(GRAPHE_TEST_DATA) + "/" + name; }

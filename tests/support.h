@@ -1,0 +1,26 @@
+// Helpers shared by the tests: capturing the console, and files to read.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What std::cout received while some code ran, and the lengths of the text
+// at each flush.
+struct captured_output {
+  std::string text;
+  std::vector<std::size_t> flushes;
+};
+
+captured_output capture_cout(const std::function<void()>& body);
+
+// True if the text was flushed right after each line end and nowhere else.
+bool flushed_after_every_line(const captured_output& out);
+
+// Writes `contents` to a new file in a directory of this test run and returns
+// its path.
+std::string write_temp_file(const std::string& contents);
+
+// The path of a fixture in tests/data.
+std::string fixture(const std::string& name);
