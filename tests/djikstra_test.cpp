@@ -1,1 +1,121 @@
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "main.h"
+#include "support.h"
+
+namespace {
+
+struct arc {
+  int32_t initial, val, term;
+};
+
+graphe make_graph(int32_t nbSommets, int32_t nbArcs, const std::vector<arc>& arcs) {
+  graphe dj;
+  dj.nbSommets = nbSommets;
+  dj.nbArcs = nbArcs;
+  for (const arc& a : arcs) {
+    dj.Initial.push_back(a.initial);
+    dj.Val.push_back(a.val);
+    dj.Term.push_back(a.term);
+  }
+  return dj;
+}
+
+graphe make_graph(int32_t nbSommets, const std::vector<arc>& arcs) {
+  return make_graph(nbSommets, static_cast<int32_t>(arcs.size()), arcs);
+}
+
+std::string cost_lines(const std::vector<int64_t>& costs) {
+  std::string text;
+  for (std::size_t v = 0; v < costs.size(); ++v) {
+    text += " Meilleurs chemin : " + std::to_string(v) + " = " + std::to_string(costs[v]) + "\n";
+  }
+  return text;
+}
+
+std::vector<bool> flags_of(const graphe& dj) {
+  return std::vector<bool>(dj.CC, dj.CC + (dj.nbSommets > 0 ? dj.nbSommets : 0));
+}
+
+struct CostCase {
+  const char* name;
+  graphe dj;
+  int32_t enter;
+  std::vector<int64_t> costs;
+  std::vector<bool> settled;
+  bool result;
+};
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+const std::vector<arc> kThree = {{0, 5, 1}, {1, 2, 2}};
+
+std::vector<CostCase> cost_cases() {
+  return {
+      {"three vertices from 0", make_graph(3, kThree), 0, {0, 5, 7}, {true, true, true}, true},
+      {"three vertices from 1", make_graph(3, kThree), 1, {-1, 0, 2}, {false, true, true}, true},
+      {"a cheaper detour", make_graph(3, {{0, 5, 1}, {0, 1, 2}, {2, 1, 1}}), 0, {0, 2, 1}, {true, true, true}, true},
+      {"parallel arcs, cheap first", make_graph(2, {{0, 4, 1}, {0, 9, 1}}), 0, {0, 4}, {true, true}, true},
+      {"parallel arcs, cheap last", make_graph(2, {{0, 9, 1}, {0, 4, 1}}), 0, {0, 4}, {true, true}, true},
+      {"arcs past nbArcs do not count", make_graph(3, 1, {{0, 5, 1}, {1, 2, 2}}), 0, {0, 5, -1}, {true, true, false},
+       true},
+      {"nbArcs above the arcs read", make_graph(3, 9, kThree), 0, {0, 5, 7}, {true, true, true}, true},
+      {"negative nbArcs considers no arc", make_graph(3, -4, kThree), 0, {0, -1, -1}, {true, false, false}, true},
+      {"ends out of range are skipped", make_graph(3, {{0, 1, 7}, {-1, 1, 2}, {0, 2, -3}, {9, 1, 1}, {0, 3, 2}}), 0,
+       {0, -1, 3}, {true, false, true}, true},
+      {"a settled vertex can still be lowered", make_graph(2, {{0, 1, 1}, {1, -5, 0}}), 0, {-4, 1}, {true, true}, true},
+      {"a cost of -1 reads as not reached", make_graph(2, {{0, -1, 1}}), 0, {0, -1}, {true, false}, true},
+      // The self loop lowers vertex 0 before its next arc is read; the second
+      // pass, which finds no candidate, expands vertex 0 again and reaches 1.
+      {"a negative self loop re-expands the start", make_graph(2, {{0, -2, 0}, {0, 1, 1}}), 0, {-4, -3}, {true, true},
+       true},
+      // 1 and 2 tie at 2; settling 1 first lowers 2 before 2 is expanded.
+      {"equal costs settle the lower vertex first", make_graph(4, {{0, 2, 2}, {0, 2, 1}, {1, -5, 2}, {2, 0, 3}}), 0,
+       {0, 2, -3, -3}, {true, true, true, true}, true},
+      {"costs beyond 32 bits", make_graph(4, {{0, kMax, 1}, {1, kMax, 2}, {2, kMax, 3}}), 0,
+       {0, kMax, 2 * int64_t{kMax}, 3 * int64_t{kMax}}, {true, true, true, true}, true},
+      {"start below range", make_graph(3, kThree), -1, {-1, -1, -1}, {false, false, false}, false},
+      {"start above range", make_graph(3, kThree), 3, {-1, -1, -1}, {false, false, false}, false},
+      {"no vertex", make_graph(0, kThree), 0, {}, {}, true},
+      {"negative vertex count", make_graph(-5, kThree), 7, {}, {}, true},
+  };
+}
+
+TEST(Djikstra, PrintsTheBestCostOfEveryVertex) {
+  for (CostCase& c : cost_cases()) {
+    SCOPED_TRACE(c.name);
+    bool result = !c.result;
+    const captured_output out = capture_cout([&] { result = djikstra(c.dj, c.enter); });
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(out.text, cost_lines(c.costs));
+    EXPECT_TRUE(flushed_after_every_line(out));
+    EXPECT_EQ(flags_of(c.dj), c.settled);
+    delete[] c.dj.CC;
+  }
+}
+
+// Each call replaces the flags of the previous one; calling from every start
+// in turn must neither leak nor keep stale flags.
+TEST(Djikstra, ReplacesTheFlagsOfAnEarlierCall) {
+  graphe dj = make_graph(3, kThree);
+  capture_cout([&] {
+    for (int32_t enter = 0; enter < 3; ++enter) djikstra(dj, enter);
+  });
+  EXPECT_EQ(flags_of(dj), (std::vector<bool>{false, false, true}));
+  delete[] dj.CC;
+}
+
+TEST(Djikstra, IgnoresArcsMissingFromOneOfTheSequences) {
+  graphe dj = make_graph(3, kThree);
+  dj.Term.pop_back();
+  const captured_output out = capture_cout([&] { djikstra(dj, 0); });
+  EXPECT_EQ(out.text, cost_lines({0, 5, -1}));
+  delete[] dj.CC;
+}
+
+}  // namespace

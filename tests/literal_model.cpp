@@ -30,31 +30,35 @@ bool lecture(graphe& dj, const std::string& mon_fichier) {
   if (std::filesystem::is_directory(mon_fichier, ec)) return false;
   std::ifstream file(mon_fichier, std::ios::binary);
   if (!file) return false;
+  read_description(dj, file);
+  return true;
+}
+
+void read_description(graphe& dj, std::istream& file) {
   std::string tmp;
   bool more = static_cast<bool>(file >> tmp);
   more = more && static_cast<bool>(file >> tmp);
   std::cout << " Nombre de sommet : " << tmp << std::endl;
-  if (!more) return true;
+  if (!more) return;
   while (tmp != "nb_arc") {
     dj.nbSommets = value_of(tmp);
-    if (!(file >> tmp)) return true;
+    if (!(file >> tmp)) return;
   }
   while (tmp != "graphe") {
     dj.nbArcs = value_of(tmp);
-    if (!(file >> tmp)) return true;
+    if (!(file >> tmp)) return;
   }
-  if (!(file >> tmp)) return true;
+  if (!(file >> tmp)) return;
   while (tmp != "FIN") {
     const int32_t initial = value_of(tmp);
-    if (!(file >> tmp)) return true;
+    if (!(file >> tmp)) return;
     const int32_t val = value_of(tmp);
-    if (!(file >> tmp)) return true;
+    if (!(file >> tmp)) return;
     dj.Initial.push_back(initial);
     dj.Val.push_back(val);
     dj.Term.push_back(value_of(tmp));
-    if (!(file >> tmp)) return true;
+    if (!(file >> tmp)) return;
   }
-  return true;
 }
 
 bool djikstra(graphe& dj, int32_t enter) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <string>
 
 #include "main.h"
@@ -12,6 +13,7 @@
 namespace literal {
 
 bool lecture(graphe& dj, const std::string& mon_fichier);
+void read_description(graphe& dj, std::istream& file);
 bool djikstra(graphe& dj, int32_t enter);
 
 }  // namespace literal

@@ -1,1 +1,190 @@
+// The module against the literal model on thousands of small random files and
+// graphs, with a fixed seed; and a check of the best costs that trusts
+// neither of them.
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "literal_model.h"
+#include "main.h"
+#include "support.h"
+
+namespace {
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+
+std::mt19937_64 rng(20261215);
+
+int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+bool chance(int percent) { return pick(1, 100) <= percent; }
+
+std::string random_blank() {
+  static const char* const kBlanks[] = {" ", "\n", "\r\n", "\t", "\v", "\f", "  ", " \r\n\t"};
+  return kBlanks[pick(0, 7)];
+}
+
+// Mostly small numbers around the vertex range, sometimes the awkward tokens.
+std::string random_token(int n) {
+  static const char* const kOdd[] = {"x7", "12abc", "+5", "-", "--3", "99999999999", "-2147483649", "2147483647",
+                                     "-2147483648", "0003", "-1", "nb_arc", "graphe", "FIN", "fin", "\xff\xfe",
+                                     "9\x00z", "+-1"};
+  if (chance(85)) return std::to_string(pick(-2, n + 2));
+  const int k = pick(0, 17);
+  return k == 16 ? std::string("9\0z", 3) : kOdd[k];
+}
+
+// A description file that is mostly well formed: counts, markers, triples and
+// FIN, with stray tokens, missing pieces and a cut at a random byte.
+std::string random_description() {
+  const int n = pick(0, 8);
+  std::vector<std::string> tokens = {chance(90) ? "g" : random_token(n), chance(90) ? std::to_string(n) : random_token(n)};
+  while (chance(10)) tokens.push_back(random_token(n));
+  if (chance(95)) tokens.push_back("nb_arc");
+  const int m = pick(0, 12);
+  tokens.push_back(chance(80) ? std::to_string(m + pick(-2, 2)) : random_token(n));
+  while (chance(10)) tokens.push_back(random_token(n));
+  if (chance(95)) tokens.push_back("graphe");
+  for (int k = 0; k < m; ++k) {
+    for (int t = 0; t < 3; ++t) tokens.push_back(random_token(n));
+  }
+  if (chance(80)) tokens.push_back("FIN");
+  while (chance(30)) tokens.push_back(random_token(n));
+  std::string text = chance(20) ? random_blank() : "";
+  for (const std::string& t : tokens) text += t + random_blank();
+  if (chance(25)) text.resize(static_cast<std::size_t>(pick(0, static_cast<int>(text.size()))));
+  return text;
+}
+
+graphe random_graph() {
+  graphe dj;
+  dj.nbSommets = chance(5) ? pick(-2, 0) : pick(1, 9);
+  const int m = pick(0, 25);
+  const int hi = dj.nbSommets + (chance(20) ? 2 : -1);
+  for (int k = 0; k < m; ++k) {
+    dj.Initial.push_back(pick(chance(10) ? -1 : 0, std::max(hi, 0)));
+    dj.Term.push_back(pick(chance(10) ? -1 : 0, std::max(hi, 0)));
+    const int kind = pick(1, 100);
+    dj.Val.push_back(kind <= 3 ? kMax : kind <= 6 ? kMin : kind <= 30 ? pick(-3, 0) : pick(0, 9));
+  }
+  dj.nbArcs = chance(80) ? m : pick(-1, m + 3);
+  if (chance(3) && m > 0) dj.Val.pop_back();
+  return dj;
+}
+
+void expect_same_record(const graphe& a, const graphe& b) {
+  EXPECT_EQ(a.nbSommets, b.nbSommets);
+  EXPECT_EQ(a.nbArcs, b.nbArcs);
+  EXPECT_EQ(a.Initial, b.Initial);
+  EXPECT_EQ(a.Val, b.Val);
+  EXPECT_EQ(a.Term, b.Term);
+}
+
+// Runs both djikstra from every start, in range or just outside it, and
+// compares the printed bytes, the results and the flags left.
+void expect_same_costs(const graphe& dj) {
+  const int32_t n = dj.nbSommets;
+  for (int32_t enter = -1; enter <= std::max(n, 0); ++enter) {
+    SCOPED_TRACE("enter " + std::to_string(enter));
+    graphe ours = dj;
+    graphe model = dj;
+    bool ours_result = false;
+    bool model_result = false;
+    const captured_output ours_out = capture_cout([&] { ours_result = djikstra(ours, enter); });
+    const captured_output model_out = capture_cout([&] { model_result = literal::djikstra(model, enter); });
+    EXPECT_EQ(ours_out.text, model_out.text);
+    EXPECT_EQ(ours_result, model_result);
+    EXPECT_TRUE(flushed_after_every_line(ours_out));
+    for (int32_t v = 0; v < n; ++v) EXPECT_EQ(ours.CC[v], model.CC[v]) << "vertex " << v;
+    delete[] ours.CC;
+    delete[] model.CC;
+  }
+}
+
+std::string describe(const graphe& dj) {
+  std::ostringstream text;
+  text << "nbSommets " << dj.nbSommets << ", nbArcs " << dj.nbArcs << ", arcs";
+  for (std::size_t k = 0; k < dj.Initial.size() && k < dj.Val.size() && k < dj.Term.size(); ++k) {
+    text << " (" << dj.Initial[k] << " " << dj.Val[k] << " " << dj.Term[k] << ")";
+  }
+  return text.str();
+}
+
+TEST(Stress, LectureReadsRandomFilesLikeTheModel) {
+  for (int round = 0; round < 3000; ++round) {
+    const std::string text = random_description();
+    SCOPED_TRACE("file: " + ::testing::PrintToString(text));
+    const std::string path = write_temp_file(text);
+    graphe ours;
+    graphe model;
+    bool ours_result = false;
+    bool model_result = false;
+    const captured_output ours_out = capture_cout([&] { ours_result = lecture(ours, path); });
+    const captured_output model_out = capture_cout([&] { model_result = literal::lecture(model, path); });
+    ASSERT_EQ(ours_out.text, model_out.text);
+    ASSERT_EQ(ours_result, model_result);
+    expect_same_record(ours, model);
+    if (ours.nbSommets > 10) ours.nbSommets = 10;  // keeps the model's passes and the arrays small
+    expect_same_costs(ours);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+TEST(Stress, DjikstraMatchesTheModelOnRandomGraphs) {
+  for (int round = 0; round < 20000; ++round) {
+    const graphe dj = random_graph();
+    SCOPED_TRACE(describe(dj));
+    expect_same_costs(dj);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// With values of 0 or more, the printed costs must form a shortest path tree:
+// no considered arc offers a cheaper cost, and every reached vertex but the
+// start is reached through an arc that gives exactly its cost.
+TEST(Stress, CostsAreShortestForValuesOfZeroOrMore) {
+  for (int round = 0; round < 300; ++round) {
+    graphe dj;
+    dj.nbSommets = pick(1, 300);
+    const int m = pick(0, 2000);
+    for (int k = 0; k < m; ++k) {
+      dj.Initial.push_back(pick(0, dj.nbSommets - 1));
+      dj.Val.push_back(chance(10) ? 0 : pick(0, 1000));
+      dj.Term.push_back(pick(0, dj.nbSommets - 1));
+    }
+    dj.nbArcs = m;
+    const int32_t start = pick(0, dj.nbSommets - 1);
+    SCOPED_TRACE(describe(dj) + ", start " + std::to_string(start));
+    const captured_output out = capture_cout([&] { djikstra(dj, start); });
+
+    std::vector<int64_t> cost;
+    std::istringstream lines(out.text);
+    std::string line;
+    while (std::getline(lines, line)) cost.push_back(std::stoll(line.substr(line.rfind(' ') + 1)));
+    ASSERT_EQ(cost.size(), static_cast<std::size_t>(dj.nbSommets));
+    EXPECT_EQ(cost[static_cast<std::size_t>(start)], 0);
+    std::vector<bool> tight(cost.size(), false);
+    for (int k = 0; k < m; ++k) {
+      const int64_t from = cost[static_cast<std::size_t>(dj.Initial[k])];
+      const int64_t to = cost[static_cast<std::size_t>(dj.Term[k])];
+      if (from == -1) continue;
+      ASSERT_NE(to, -1) << "arc " << k << " reaches an unreached vertex";
+      EXPECT_LE(to, from + dj.Val[k]) << "arc " << k;
+      if (to == from + dj.Val[k]) tight[static_cast<std::size_t>(dj.Term[k])] = true;
+    }
+    for (std::size_t v = 0; v < cost.size(); ++v) {
+      if (cost[v] != -1 && v != static_cast<std::size_t>(start)) {
+        EXPECT_TRUE(tight[v]) << "vertex " << v;
+      }
+      EXPECT_EQ(dj.CC[v], cost[v] != -1) << "vertex " << v;
+    }
+    delete[] dj.CC;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// Reads the input as a description file, through a buffer of a size the input
+// picks, and compares the record, the echo, the best path lines and the flags
+// with the literal model's. The first byte picks the buffer size and the
+// start vertex; the rest is the file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "description_reader.h"
+#include "literal_model.h"
+#include "main.h"
+#include "tokens.h"
+
+namespace {
+
+// Keeps the model's nbSommets passes and the arrays small.
+constexpr int32_t kMaxVertices = 64;
+
+template <typename Body>
+std::string console_of(Body body) {
+  std::ostringstream out;
+  std::streambuf* const old = std::cout.rdbuf(out.rdbuf());
+  body();
+  std::cout.rdbuf(old);
+  return out.str();
+}
+
+void check(bool same) {
+  if (!same) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::size_t chunk = 1 + data[0] % 16;
+  const int32_t enter = (data[0] >> 4) - 1;
+  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+  graphe ours;
+  graphe model;
+  const std::string ours_echo = console_of([&] {
+    std::istringstream in(text);
+    token_source src = make_token_source(in, chunk);
+    read_description(ours, src, static_cast<std::streamoff>(text.size()));
+  });
+  const std::string model_echo = console_of([&] {
+    std::istringstream in(text);
+    literal::read_description(model, in);
+  });
+  check(ours_echo == model_echo);
+  check(ours.nbSommets == model.nbSommets && ours.nbArcs == model.nbArcs);
+  check(ours.Initial == model.Initial && ours.Val == model.Val && ours.Term == model.Term);
+
+  if (ours.nbSommets > kMaxVertices) ours.nbSommets = model.nbSommets = kMaxVertices;
+  bool ours_result = false;
+  bool model_result = false;
+  const std::string ours_costs = console_of([&] { ours_result = djikstra(ours, enter); });
+  const std::string model_costs = console_of([&] { model_result = literal::djikstra(model, enter); });
+  check(ours_costs == model_costs && ours_result == model_result);
+  for (int32_t v = 0; v < ours.nbSommets; ++v) check(ours.CC[v] == model.CC[v]);
+  delete[] ours.CC;
+  delete[] model.CC;
+  return 0;
+}
