@@ -18,7 +18,9 @@
 // A matrix made by `matrice` for n vertices is an array of n + 1 row
 // pointers, each of the first n pointing to its own row of n cells, and the
 // last one null. The null row lets the fills and prints find how many rows a
-// matrix really has when `nbSommets` has changed since it was made.
+// matrix really has when `nbSommets` has changed since it was made: they work
+// on the square of the smaller of the two sizes, so that no sequence of the
+// module's operations reads or writes outside a matrix.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +65,40 @@ struct way {
 // if the file cannot be opened (a missing or unreadable file, a directory, a
 // name holding a NUL character); true otherwise.
 bool lecture(graphe& dj, std::string mon_fichier);
+
+// matrice()
+//
+// Makes both matrices at nbSommets x nbSommets (empty if nbSommets is 0 or
+// less): every cell of `matrixAdj` 0, every cell of `matrixVal` -1. Releases
+// the matrices an earlier call made. Returns true.
+bool matrice(graphe& dj);
+
+// matriceAdj()
+//
+// Sets to 1 the cell of `matrixAdj` at row Initial[k], column Term[k] for every
+// arc read whose two ends lie in the matrix; other cells keep their value.
+// Time: O(n + m). Returns false, doing nothing, if `matrixAdj` does not exist
+// yet; true otherwise.
+bool matriceAdj(graphe& dj);
+
+// matriceVal()
+//
+// Writes Val[k] into the cell of `matrixVal` of every arc read whose two ends
+// lie in the matrix, in file order, so the last of parallel arcs gives the
+// value; an arc of value -1 looks like no arc. Time: O(n + m). Returns false,
+// doing nothing, if `matrixVal` does not exist yet; true otherwise.
+bool matriceVal(graphe& dj);
+
+// printMatriceAdj(), printMatriceVal()
+//
+// Print the heading " Affichage Matrice Adj " (or " Affichage Matrice Val ")
+// on a line of its own, then each row of `mat` on a line, every cell followed
+// by " | ". Of the record only `nbSommets` is read: the square printed is
+// nbSommets wide, or as wide as the rows `mat` has if that is fewer (rows up to
+// a null row pointer, none at index nbSommets or beyond being read). A null
+// `mat` prints the heading alone.
+void printMatriceAdj(int32_t** mat, graphe dj);
+void printMatriceVal(int32_t** mat, graphe dj);
 
 // djikstra()
 //

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-std::size_t arcs_read(const graphe& dj) {
-  return std::min({dj.Initial.size(), dj.Term.size(), dj.Val.size()});
-}
+#include "arcs.h"
 
 out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n) {
   const std::size_t declared = dj.nbArcs > 0 ? static_cast<std::size_t>(dj.nbArcs) : 0;

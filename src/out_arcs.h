@@ -20,9 +20,6 @@ struct out_arcs {
   std::vector<out_arc> arcs;
 };
 
-// The number of arcs that exist in all three sequences of `dj`.
-std::size_t arcs_read(const graphe& dj);
-
 // Groups the arcs at positions 0 to min(nbArcs, arcs read) - 1 whose ends both
 // lie in 0 to n - 1; the others are left out. Time: O(n + m).
 out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n);

@@ -10,26 +10,6 @@
 
 namespace {
 
-struct arc {
-  int32_t initial, val, term;
-};
-
-graphe make_graph(int32_t nbSommets, int32_t nbArcs, const std::vector<arc>& arcs) {
-  graphe dj;
-  dj.nbSommets = nbSommets;
-  dj.nbArcs = nbArcs;
-  for (const arc& a : arcs) {
-    dj.Initial.push_back(a.initial);
-    dj.Val.push_back(a.val);
-    dj.Term.push_back(a.term);
-  }
-  return dj;
-}
-
-graphe make_graph(int32_t nbSommets, const std::vector<arc>& arcs) {
-  return make_graph(nbSommets, static_cast<int32_t>(arcs.size()), arcs);
-}
-
 std::string cost_lines(const std::vector<int64_t>& costs) {
   std::string text;
   for (std::size_t v = 0; v < costs.size(); ++v) {

@@ -107,4 +107,69 @@ bool djikstra(graphe& dj, int32_t enter) {
   return starts;
 }
 
+namespace {
+
+int32_t** new_rows(int32_t n) {
+  auto** mat = new int32_t*[static_cast<std::size_t>(std::max(n, 0))];
+  for (int32_t i = 0; i < n; ++i) mat[i] = new int32_t[static_cast<std::size_t>(n)];
+  return mat;
+}
+
+void print(const char* heading, int32_t** mat, int32_t n) {
+  std::cout << heading << std::endl;
+  for (int32_t i = 0; i < n; ++i) {
+    for (int32_t j = 0; j < n; ++j) std::cout << mat[i][j] << " | ";
+    std::cout << std::endl;
+  }
+}
+
+}  // namespace
+
+bool matrice(graphe& dj) {
+  const int32_t n = dj.nbSommets;
+  dj.matrixAdj = new_rows(n);
+  dj.matrixVal = new_rows(n);
+  for (int32_t i = 0; i < n; ++i) {
+    for (int32_t j = 0; j < n; ++j) {
+      dj.matrixAdj[i][j] = 0;
+      dj.matrixVal[i][j] = -1;
+    }
+  }
+  return true;
+}
+
+bool matriceAdj(graphe& dj) {
+  for (int32_t i = 0; i < dj.nbSommets; ++i) {
+    for (int32_t j = 0; j < dj.nbSommets; ++j) {
+      for (std::size_t k = 0; k < dj.Initial.size(); ++k) {
+        if (dj.Initial[k] == i && dj.Term[k] == j) dj.matrixAdj[i][j] = 1;
+      }
+    }
+  }
+  return true;
+}
+
+bool matriceVal(graphe& dj) {
+  for (int32_t i = 0; i < dj.nbSommets; ++i) {
+    for (int32_t j = 0; j < dj.nbSommets; ++j) {
+      for (std::size_t k = 0; k < dj.Initial.size(); ++k) {
+        if (dj.Initial[k] == i && dj.Term[k] == j) dj.matrixVal[i][j] = dj.Val[k];
+      }
+    }
+  }
+  return true;
+}
+
+void printMatriceAdj(int32_t** mat, graphe dj) { print(" Affichage Matrice Adj ", mat, dj.nbSommets); }
+void printMatriceVal(int32_t** mat, graphe dj) { print(" Affichage Matrice Val ", mat, dj.nbSommets); }
+
+void release_matrices(graphe& dj, int32_t nbSommets) {
+  for (int32_t** mat : {dj.matrixAdj, dj.matrixVal}) {
+    for (int32_t i = 0; i < nbSommets; ++i) delete[] mat[i];
+    delete[] mat;
+  }
+  dj.matrixAdj = nullptr;
+  dj.matrixVal = nullptr;
+}
+
 }  // namespace literal

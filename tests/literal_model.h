@@ -16,4 +16,14 @@ bool lecture(graphe& dj, const std::string& mon_fichier);
 void read_description(graphe& dj, std::istream& file);
 bool djikstra(graphe& dj, int32_t enter);
 
+// The model's matrices have exactly nbSommets rows and no end marker; the
+// model never releases them, so tests call release_matrices with the size
+// they were made at.
+bool matrice(graphe& dj);
+bool matriceAdj(graphe& dj);
+bool matriceVal(graphe& dj);
+void printMatriceAdj(int32_t** mat, graphe dj);
+void printMatriceVal(int32_t** mat, graphe dj);
+void release_matrices(graphe& dj, int32_t nbSommets);
+
 }  // namespace literal

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "main.h"
 
 // What std::cout received while some code ran, and the lengths of the text
 // at each flush.
@@ -24,3 +27,12 @@ std::string write_temp_file(const std::string& contents);
 
 // The path of a fixture in tests/data.
 std::string fixture(const std::string& name);
+
+struct arc {
+  int32_t initial, val, term;
+};
+
+// A record holding `arcs`, as lecture would leave it; nbArcs is the number of
+// arcs unless given.
+graphe make_graph(int32_t nbSommets, int32_t nbArcs, const std::vector<arc>& arcs);
+graphe make_graph(int32_t nbSommets, const std::vector<arc>& arcs);

@@ -1,6 +1,6 @@
 // Reads the input as a description file, through a buffer of a size the input
-// picks, and compares the record, the echo, the best path lines and the flags
-// with the literal model's. The first byte picks the buffer size and the
+// picks, and compares the record, the echo, the best path lines, the flags and
+// the printed matrices with the literal model's. The first byte picks the buffer size and the
 // start vertex; the rest is the file.
 #include <cstddef>
 #include <cstdint>
@@ -64,5 +64,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (int32_t v = 0; v < ours.nbSommets; ++v) check(ours.CC[v] == model.CC[v]);
   delete[] ours.CC;
   delete[] model.CC;
+
+  const std::string ours_matrices = console_of([&] {
+    matrice(ours);
+    matriceAdj(ours);
+    matriceVal(ours);
+    printMatriceAdj(ours.matrixAdj, ours);
+    printMatriceVal(ours.matrixVal, ours);
+  });
+  const std::string model_matrices = console_of([&] {
+    literal::matrice(model);
+    literal::matriceAdj(model);
+    literal::matriceVal(model);
+    literal::printMatriceAdj(model.matrixAdj, model);
+    literal::printMatriceVal(model.matrixVal, model);
+  });
+  check(ours_matrices == model_matrices);
+  literal::release_matrices(model, model.nbSommets);
+  ours.nbSommets = 0;
+  matrice(ours);  // releases the matrices it replaces
+  delete[] ours.matrixAdj;
+  delete[] ours.matrixVal;
   return 0;
 }

@@ -1,0 +1,81 @@
+// Runs the input as a sequence of the module's operations on one record, in
+// any order: reads of short description files that change the vertex count,
+// matrices made and filled, prints given the record's own matrices or none,
+// best path costs from any start. The sanitizers catch any read or write
+// outside an array, and any leak.
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "description_reader.h"
+#include "main.h"
+#include "tokens.h"
+
+namespace {
+
+// Keeps the matrices and the best path passes small.
+constexpr int32_t kMaxVertices = 48;
+
+// Discards what the operations print.
+struct null_buf : std::streambuf {
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+struct bytes {
+  const uint8_t* data;
+  std::size_t size;
+  std::size_t pos = 0;
+  uint8_t next() { return pos < size ? data[pos++] : 0; }
+};
+
+int32_t** matrix_to_print(const graphe& dj, uint8_t choice) {
+  switch (choice % 3) {
+    case 0: return dj.matrixAdj;
+    case 1: return dj.matrixVal;
+    default: return nullptr;
+  }
+}
+
+void run(graphe& dj, bytes& in) {
+  while (in.pos < in.size) {
+    switch (in.next() % 7) {
+      case 0: {
+        const std::size_t length = in.next();
+        const std::size_t chunk = 1 + length % 7;
+        const std::size_t take = std::min(length, in.size - in.pos);
+        std::istringstream text(std::string(reinterpret_cast<const char*>(in.data + in.pos), take));
+        in.pos += take;
+        token_source src = make_token_source(text, chunk);
+        read_description(dj, src, -1);
+        if (dj.nbSommets > kMaxVertices) dj.nbSommets %= kMaxVertices + 1;
+        break;
+      }
+      case 1: matrice(dj); break;
+      case 2: matriceAdj(dj); break;
+      case 3: matriceVal(dj); break;
+      case 4: printMatriceAdj(matrix_to_print(dj, in.next()), dj); break;
+      case 5: printMatriceVal(matrix_to_print(dj, in.next()), dj); break;
+      default: djikstra(dj, static_cast<int32_t>(in.next()) - 2); break;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  null_buf discard;
+  std::streambuf* const old = std::cout.rdbuf(&discard);
+  graphe dj;
+  bytes in{data, size};
+  run(dj, in);
+  std::cout.rdbuf(old);
+  dj.nbSommets = 0;
+  matrice(dj);  // releases the matrices it replaces
+  delete[] dj.matrixAdj;
+  delete[] dj.matrixVal;
+  delete[] dj.CC;
+  return 0;
+}
