@@ -15,8 +15,7 @@ namespace {
 // optional), so that a false count cannot claim memory the file does not need.
 void reserve_arcs(graphe& dj, std::streamoff bytes_left) {
   if (dj.nbArcs <= 0 || bytes_left < 0) return;
-  const auto room = static_cast<std::size_t>(bytes_left / 6 + 1);
-  const std::size_t extra = std::min(static_cast<std::size_t>(dj.nbArcs), room);
+  const auto extra = static_cast<std::size_t>(std::min<std::streamoff>(dj.nbArcs, bytes_left / 6 + 1));
   dj.Initial.reserve(dj.Initial.size() + extra);
   dj.Val.reserve(dj.Val.size() + extra);
   dj.Term.reserve(dj.Term.size() + extra);

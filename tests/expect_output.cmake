@@ -1,13 +1,29 @@
-# Runs PROGRAM with the ;-separated ARGS and checks that its standard output
-# equals the file EXPECTED byte for byte and that it exits with STATUS.
+# Runs PROGRAM with the ;-separated ARGS and checks its exit status against
+# STATUS, its standard output against the file EXPECTED, and its standard
+# error against the file EXPECTED_ERROR, byte for byte. An EXPECTED or
+# EXPECTED_ERROR left unset means that stream must stay empty.
 #   cmake -DPROGRAM=... -DARGS=... -DEXPECTED=... -DSTATUS=0 -DOUTPUT=... -P expect_output.cmake
-execute_process(COMMAND ${PROGRAM} ${ARGS} OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE status)
+execute_process(COMMAND ${PROGRAM} ${ARGS} OUTPUT_FILE ${OUTPUT} ERROR_FILE ${OUTPUT}.err RESULT_VARIABLE status)
 if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "${PROGRAM} ${ARGS}: exit status ${status}, expected ${STATUS}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${EXPECTED} RESULT_VARIABLE differs)
-if(differs)
-  file(READ ${OUTPUT} got HEX)
-  file(READ ${EXPECTED} want HEX)
-  message(FATAL_ERROR "${PROGRAM} ${ARGS}: output differs\n got:  ${got}\n want: ${want}")
-endif()
+
+function(expect_same what got want)
+  if(want)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${got} ${want} RESULT_VARIABLE differs)
+  else()
+    file(SIZE ${got} size)
+    set(differs ${size})
+  endif()
+  if(differs)
+    file(READ ${got} got_text)
+    set(want_text "")
+    if(want)
+      file(READ ${want} want_text)
+    endif()
+    message(FATAL_ERROR "${PROGRAM} ${ARGS}: ${what} differs\n--- got:\n${got_text}\n--- want:\n${want_text}")
+  endif()
+endfunction()
+
+expect_same("standard output" ${OUTPUT} "${EXPECTED}")
+expect_same("standard error" ${OUTPUT}.err "${EXPECTED_ERROR}")
