@@ -44,7 +44,7 @@ bool parse_vertex(std::string_view text, int32_t& vertex) {
 void release(graphe& dj) {
   for (int32_t** mat : {dj.matrixAdj, dj.matrixVal}) {
     if (mat == nullptr) continue;
-    for (int32_t** row = mat; *row != nullptr; ++row) delete[] *row;
+    for (int32_t** row = mat; *row != nullptr; ++row) delete[] * row;
     delete[] mat;
   }
   delete[] dj.CC;
@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
     printMatriceAdj(dj.matrixAdj, dj);
     printMatriceVal(dj.matrixVal, dj);
   } else {
-    std::cerr << "show_graph : matrices non affichées (" << dj.nbSommets << " sommets, plus de "
-              << kMaxMatrixVertices << ")\n";
+    std::cerr << "show_graph : matrices non affichées (" << dj.nbSommets << " sommets, plus de " << kMaxMatrixVertices
+              << ")\n";
   }
   djikstra(dj, start);
   release(dj);

@@ -8,6 +8,4 @@
 
 // The number of arcs read: those present in all three sequences, should a
 // caller have left them with different lengths.
-inline std::size_t arcs_read(const graphe& dj) {
-  return std::min({dj.Initial.size(), dj.Term.size(), dj.Val.size()});
-}
+inline std::size_t arcs_read(const graphe& dj) { return std::min({dj.Initial.size(), dj.Term.size(), dj.Val.size()}); }

@@ -51,8 +51,7 @@ expansion expand(int32_t actual, const out_arcs& g, std::vector<way>& chemin, co
 // Moves to `actual` the cheapest vertex reached and not settled, the
 // lowest-numbered of equally cheap ones; returns false if there is none.
 // Entries whose vertex has been settled or has changed cost since are stale.
-bool choose_next(std::vector<cost_entry>& heap, const std::vector<way>& chemin, const bool* CC,
-                 int32_t& actual) {
+bool choose_next(std::vector<cost_entry>& heap, const std::vector<way>& chemin, const bool* CC, int32_t& actual) {
   while (!heap.empty()) {
     const cost_entry top = heap_pop(heap);
     const auto v = static_cast<std::size_t>(top.vertex);

@@ -14,10 +14,10 @@
 struct token_source {
   std::istream* in = nullptr;
   std::vector<char> chunk;
-  std::size_t pos = 0;  // next unread byte of the chunk
-  std::size_t end = 0;  // bytes held by the chunk
+  std::size_t pos = 0;       // next unread byte of the chunk
+  std::size_t end = 0;       // bytes held by the chunk
   std::uint64_t loaded = 0;  // bytes loaded from the stream so far
-  std::string spill;    // a token that crossed the end of a chunk
+  std::string spill;         // a token that crossed the end of a chunk
 };
 
 // A token source over `in` with an empty chunk of `chunk_size` bytes.
@@ -28,9 +28,7 @@ bool refill(token_source& src);
 
 // Space, \t, \n, \v, \f and \r separate tokens; every other byte, NUL and
 // non-ASCII included, belongs to one.
-inline bool is_token_space(char c) {
-  return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
-}
+inline bool is_token_space(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') < 5; }
 
 // next_token() for a token that does not end inside the loaded chunk.
 bool next_token_across_chunks(token_source& src, std::string_view& token);

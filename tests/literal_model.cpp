@@ -13,8 +13,8 @@ namespace {
 
 int32_t value_of(const std::string& token) {
   const long long v = std::strtoll(token.c_str(), nullptr, 10);
-  return static_cast<int32_t>(std::clamp<long long>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<long long>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int64_t plus(int64_t a, int32_t b) {

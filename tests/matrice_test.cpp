@@ -70,16 +70,21 @@ struct MatrixCase {
 
 std::vector<MatrixCase> matrix_cases() {
   return {
-      {"parallel arcs: the last value wins", make_graph(2, {{0, 5, 1}, {0, 3, 1}}), {{0, 1}, {0, 0}},
+      {"parallel arcs: the last value wins",
+       make_graph(2, {{0, 5, 1}, {0, 3, 1}}),
+       {{0, 1}, {0, 0}},
        {{-1, 3}, {-1, -1}}},
       {"a self loop marks the diagonal", make_graph(2, {{1, 4, 1}}), {{0, 0}, {0, 1}}, {{-1, -1}, {-1, 4}}},
-      {"ends out of range change no cell", make_graph(3, {{0, 1, 7}, {7, 1, 0}, {-1, 1, 0}, {0, 1, -1}}),
-       {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}}},
-      {"more arcs read than declared", make_graph(2, 1, {{0, 5, 1}, {1, 6, 0}}), {{0, 1}, {1, 0}},
-       {{-1, 5}, {6, -1}}},
+      {"ends out of range change no cell",
+       make_graph(3, {{0, 1, 7}, {7, 1, 0}, {-1, 1, 0}, {0, 1, -1}}),
+       {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+       {{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}}},
+      {"more arcs read than declared", make_graph(2, 1, {{0, 5, 1}, {1, 6, 0}}), {{0, 1}, {1, 0}}, {{-1, 5}, {6, -1}}},
       {"fewer arcs read than declared", make_graph(2, 9, {{0, 5, 1}}), {{0, 1}, {0, 0}}, {{-1, 5}, {-1, -1}}},
       {"a value of -1 looks like no arc", make_graph(2, {{0, -1, 1}}), {{0, 1}, {0, 0}}, {{-1, -1}, {-1, -1}}},
-      {"extreme values", make_graph(2, {{0, 2147483647, 1}, {1, -2147483647 - 1, 0}}), {{0, 1}, {1, 0}},
+      {"extreme values",
+       make_graph(2, {{0, 2147483647, 1}, {1, -2147483647 - 1, 0}}),
+       {{0, 1}, {1, 0}},
        {{-1, 2147483647}, {-2147483647 - 1, -1}}},
       {"no vertex", make_graph(0, {{0, 5, 1}}), {}, {}},
       {"negative vertex count", make_graph(-3, {{0, 5, 1}}), {}, {}},
@@ -125,10 +130,12 @@ TEST(Matrice, KeepsToTheMatrixItMadeWhenTheVertexCountChanges) {
             " Affichage Matrice Val \n-1 | 5 | 6 | \n-1 | -1 | -1 | \n-1 | -1 | 7 | \n");
   dj.nbSommets = 2;
   EXPECT_TRUE(matriceVal(dj));
-  EXPECT_EQ(printed(dj), " Affichage Matrice Adj \n0 | 1 | \n0 | 0 | \n Affichage Matrice Val \n-1 | 5 | \n-1 | -1 | \n");
+  EXPECT_EQ(printed(dj),
+            " Affichage Matrice Adj \n0 | 1 | \n0 | 0 | \n Affichage Matrice Val \n-1 | 5 | \n-1 | -1 | \n");
   // A new matrice releases the 3 x 3 matrices and makes 2 x 2 ones.
   EXPECT_TRUE(matrice(dj));
-  EXPECT_EQ(printed(dj), " Affichage Matrice Adj \n0 | 0 | \n0 | 0 | \n Affichage Matrice Val \n-1 | -1 | \n-1 | -1 | \n");
+  EXPECT_EQ(printed(dj),
+            " Affichage Matrice Adj \n0 | 0 | \n0 | 0 | \n Affichage Matrice Val \n-1 | -1 | \n-1 | -1 | \n");
   release(dj);
 }
 

@@ -31,9 +31,9 @@ std::string random_blank() {
 
 // Mostly small numbers around the vertex range, sometimes the awkward tokens.
 std::string random_token(int n) {
-  static const char* const kOdd[] = {"x7", "12abc", "+5", "-", "--3", "99999999999", "-2147483649", "2147483647",
-                                     "-2147483648", "0003", "-1", "nb_arc", "graphe", "FIN", "fin", "\xff\xfe",
-                                     "9\x00z", "+-1"};
+  static const char* const kOdd[] = {"x7",          "12abc",      "+5",          "-",        "--3",    "99999999999",
+                                     "-2147483649", "2147483647", "-2147483648", "0003",     "-1",     "nb_arc",
+                                     "graphe",      "FIN",        "fin",         "\xff\xfe", "9\x00z", "+-1"};
   if (chance(85)) return std::to_string(pick(-2, n + 2));
   const int k = pick(0, 17);
   return k == 16 ? std::string("9\0z", 3) : kOdd[k];
@@ -43,7 +43,8 @@ std::string random_token(int n) {
 // FIN, with stray tokens, missing pieces and a cut at a random byte.
 std::string random_description() {
   const int n = pick(0, 8);
-  std::vector<std::string> tokens = {chance(90) ? "g" : random_token(n), chance(90) ? std::to_string(n) : random_token(n)};
+  std::vector<std::string> tokens = {chance(90) ? "g" : random_token(n),
+                                     chance(90) ? std::to_string(n) : random_token(n)};
   while (chance(10)) tokens.push_back(random_token(n));
   if (chance(95)) tokens.push_back("nb_arc");
   const int m = pick(0, 12);
