@@ -1,0 +1,91 @@
+// Boost.Graph on the same graph as ours: a compressed sparse row graph built
+// from the unsorted arcs, then dijkstra_shortest_paths from vertex 0, timed
+// together since our djikstra() also builds its adjacency at every call.
+// Compiled only where the Boost.Graph headers are found.
+
+#include <boost/graph/compressed_sparse_row_graph.hpp>
+#include <boost/graph/dijkstra_shortest_paths.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "benchmarks.h"
+#include "captured.h"
+#include "generate.h"
+#include "main.h"
+
+namespace {
+
+struct EdgeWeight {
+  int32_t weight;
+};
+
+// 32-bit vertex and arc indices, like our adjacency.
+using csr_graph = boost::compressed_sparse_row_graph<boost::directedS, boost::no_property, EdgeWeight,
+                                                     boost::no_property, uint32_t, uint32_t>;
+
+// Boost's input layout, an arc list of (initial, terminal) pairs beside their
+// values; made before the loop, as our record is.
+struct boost_input {
+  std::vector<std::pair<uint32_t, uint32_t>> ends;
+  std::vector<EdgeWeight> weights;
+};
+
+boost_input boost_input_of(const arc_list& arcs) {
+  boost_input in;
+  in.ends.reserve(arcs.initial.size());
+  in.weights.reserve(arcs.initial.size());
+  for (std::size_t k = 0; k < arcs.initial.size(); ++k) {
+    in.ends.emplace_back(static_cast<uint32_t>(arcs.initial[k]), static_cast<uint32_t>(arcs.term[k]));
+    in.weights.push_back(EdgeWeight{arcs.val[k]});
+  }
+  return in;
+}
+
+// Costs from vertex 0; vertices not reached keep the largest int64_t.
+std::vector<int64_t> boost_costs(const boost_input& in, int32_t n) {
+  const csr_graph g(boost::edges_are_unsorted_multi_pass, in.ends.begin(), in.ends.end(), in.weights.begin(),
+                    static_cast<uint32_t>(n));
+  std::vector<int64_t> dist(static_cast<std::size_t>(n));
+  boost::dijkstra_shortest_paths(
+      g, uint32_t{0},
+      boost::weight_map(boost::get(&EdgeWeight::weight, g))
+          .distance_map(boost::make_iterator_property_map(dist.begin(), boost::get(boost::vertex_index, g))));
+  return dist;
+}
+
+// Ours prints -1 where Boost leaves its infinity.
+bool same_costs(const std::vector<int64_t>& ours, const std::vector<int64_t>& boost_dist) {
+  if (ours.size() != boost_dist.size()) return false;
+  for (std::size_t v = 0; v < ours.size(); ++v) {
+    const int64_t expected = boost_dist[v] == std::numeric_limits<int64_t>::max() ? -1 : boost_dist[v];
+    if (ours[v] != expected) return false;
+  }
+  return true;
+}
+
+void boost_dijkstra(benchmark::State& state, graph_size size) {
+  const arc_list& arcs = cached_arcs(size.vertices, size.arcs);
+  const boost_input in = boost_input_of(arcs);
+  std::vector<int64_t> dist;
+  for (auto _ : state) {
+    dist = boost_costs(in, size.vertices);
+    benchmark::DoNotOptimize(dist.data());
+  }
+  // Every cost our djikstra() prints must be Boost's.
+  graphe dj = record_of(size.vertices, arcs);
+  const std::vector<int64_t> ours = printed_costs(captured_cout([&] { djikstra(dj, 0); }));
+  release(dj);
+  if (!same_costs(ours, dist)) state.SkipWithError("Boost.Graph and djikstra find different costs");
+}
+
+}  // namespace
+
+void register_boost_benchmarks() {
+  add_benchmark(bench_name("VsBoost", "boost", kSmall), boost_dijkstra, kSmall, 20);
+  add_benchmark(bench_name("VsBoost", "ours", kSmall), our_djikstra, kSmall, 20);
+  add_benchmark(bench_name("VsBoost", "boost", kBig), boost_dijkstra, kBig, 5);
+  add_benchmark(bench_name("VsBoost", "ours", kBig), our_djikstra, kBig, 5);
+}

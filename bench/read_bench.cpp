@@ -1,0 +1,91 @@
+// Reading a description file: lecture() against the reader a person would
+// write first, std::ifstream >> std::string and std::atoi with push_back,
+// both on the same generated file, which the page cache holds after it is
+// written.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "benchmarks.h"
+#include "discard.h"
+#include "generate.h"
+#include "main.h"
+#include "rusage.h"
+
+namespace {
+
+// The same token order as lecture(): label, vertex count, "nb_arc", arc
+// count, "graphe", then triples up to "FIN".
+bool plain_read(graphe& dj, const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::string token;
+  in >> token;  // the label
+  in >> token;
+  dj.nbSommets = std::atoi(token.c_str());
+  in >> token;  // "nb_arc"
+  in >> token;
+  dj.nbArcs = std::atoi(token.c_str());
+  in >> token;  // "graphe"
+  while (in >> token && token != "FIN") {
+    dj.Initial.push_back(std::atoi(token.c_str()));
+    in >> token;
+    dj.Val.push_back(std::atoi(token.c_str()));
+    in >> token;
+    dj.Term.push_back(std::atoi(token.c_str()));
+  }
+  return true;
+}
+
+bool read_with_lecture(graphe& dj, const std::string& path) { return lecture(dj, path); }
+
+bool holds(const graphe& dj, const graph_size& size, const arc_list& arcs) {
+  return dj.nbSommets == size.vertices && dj.nbArcs == size.arcs && dj.Initial == arcs.initial && dj.Val == arcs.val &&
+         dj.Term == arcs.term;
+}
+
+// Each iteration reads into a fresh record, as a program run does; checking
+// and freeing it are left out of the time. The page_faults counter is per
+// iteration: most of them are the record's fresh pages being touched.
+template <bool (*Read)(graphe&, const std::string&)>
+void read_file(benchmark::State& state, graph_size size) {
+  const std::string& path = cached_description_file(size.vertices, size.arcs);
+  const arc_list& arcs = cached_arcs(size.vertices, size.arcs);
+  std::error_code error;
+  const auto bytes = path.empty() ? 0 : std::filesystem::file_size(path, error);
+  if (path.empty() || error) {
+    state.SkipWithError("the description file could not be written");
+    return;
+  }
+  bool ok = true;
+  discard_buf console;
+  const double faults_before = minor_page_faults();
+  {
+    const cout_redirect quiet(&console);
+    for (auto _ : state) {
+      graphe dj;
+      ok = Read(dj, path) && ok;
+      benchmark::DoNotOptimize(dj.Initial.data());
+      state.PauseTiming();
+      ok = ok && holds(dj, size, arcs);
+      release(dj);
+      state.ResumeTiming();
+    }
+  }
+  state.counters["page_faults"] =
+      benchmark::Counter(minor_page_faults() - faults_before, benchmark::Counter::kAvgIterations);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+  if (!ok) state.SkipWithError("the record read does not hold the generated graph");
+}
+
+}  // namespace
+
+void register_read_benchmarks() {
+  add_benchmark(bench_name("Read", "lecture", kSmall), read_file<read_with_lecture>, kSmall, 20);
+  add_benchmark(bench_name("Read", "plain", kSmall), read_file<plain_read>, kSmall, 5);
+  add_benchmark(bench_name("Read", "lecture", kBig), read_file<read_with_lecture>, kBig, 10);
+  add_benchmark(bench_name("Read", "plain", kBig), read_file<plain_read>, kBig, 3);
+}
