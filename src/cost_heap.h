@@ -12,28 +12,36 @@ struct cost_entry {
   int32_t vertex;
 };
 
+struct cost_heap {
+  std::vector<cost_entry> entries;
+};
+
 inline bool comes_before(const cost_entry& a, const cost_entry& b) {
   return a.cost < b.cost || (a.cost == b.cost && a.vertex < b.vertex);
 }
 
-inline void heap_push(std::vector<cost_entry>& heap, cost_entry entry) {
-  std::size_t i = heap.size();
-  heap.push_back(entry);
+inline bool empty(const cost_heap& heap) { return heap.entries.empty(); }
+
+inline void push(cost_heap& heap, cost_entry entry) {
+  std::vector<cost_entry>& h = heap.entries;
+  std::size_t i = h.size();
+  h.push_back(entry);
   while (i > 0) {
     const std::size_t parent = (i - 1) / 4;
-    if (!comes_before(entry, heap[parent])) break;
-    heap[i] = heap[parent];
+    if (!comes_before(entry, h[parent])) break;
+    h[i] = h[parent];
     i = parent;
   }
-  heap[i] = entry;
+  h[i] = entry;
 }
 
 // Removes and returns the first entry; the heap must not be empty.
-inline cost_entry heap_pop(std::vector<cost_entry>& heap) {
-  const cost_entry top = heap.front();
-  const cost_entry last = heap.back();
-  heap.pop_back();
-  const std::size_t size = heap.size();
+inline cost_entry pop(cost_heap& heap) {
+  std::vector<cost_entry>& h = heap.entries;
+  const cost_entry top = h.front();
+  const cost_entry last = h.back();
+  h.pop_back();
+  const std::size_t size = h.size();
   if (size == 0) return top;
   std::size_t i = 0;
   for (;;) {
@@ -42,12 +50,12 @@ inline cost_entry heap_pop(std::vector<cost_entry>& heap) {
     std::size_t best = child;
     const std::size_t stop = std::min(child + 4, size);
     for (std::size_t c = child + 1; c < stop; ++c) {
-      if (comes_before(heap[c], heap[best])) best = c;
+      if (comes_before(h[c], h[best])) best = c;
     }
-    if (!comes_before(heap[best], last)) break;
-    heap[i] = heap[best];
+    if (!comes_before(h[best], last)) break;
+    h[i] = h[best];
     i = best;
   }
-  heap[i] = last;
+  h[i] = last;
   return top;
 }

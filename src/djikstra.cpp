@@ -7,6 +7,7 @@
 #include "cost_heap.h"
 #include "main.h"
 #include "out_arcs.h"
+#include "radix_heap.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ struct expansion {
 // `actual` afresh at each arc since a self loop may have just lowered it. A
 // vertex that gets a cost of -1 counts as not reached, as it cannot be told
 // from one that no path reaches.
-expansion expand(int32_t actual, const out_arcs& g, std::vector<way>& chemin, const bool* CC,
-                 std::vector<cost_entry>& heap) {
+template <typename Heap>
+expansion expand(int32_t actual, const out_arcs& g, std::vector<way>& chemin, const bool* CC, Heap& heap) {
   expansion result;
   const auto from = static_cast<std::size_t>(actual);
   for (uint32_t k = g.first[from]; k < g.first[from + 1]; ++k) {
@@ -43,17 +44,19 @@ expansion expand(int32_t actual, const out_arcs& g, std::vector<way>& chemin, co
     result.may_change_again = result.may_change_again || tmp == -1 || arc.term == actual;
     to.cout = tmp;
     to.prec = actual;
-    if (tmp != -1 && !CC[static_cast<std::size_t>(arc.term)]) heap_push(heap, cost_entry{tmp, arc.term});
+    if (tmp != -1 && !CC[static_cast<std::size_t>(arc.term)]) push(heap, cost_entry{tmp, arc.term});
   }
   return result;
 }
 
-// Moves to `actual` the cheapest vertex reached and not settled, the
-// lowest-numbered of equally cheap ones; returns false if there is none.
-// Entries whose vertex has been settled or has changed cost since are stale.
-bool choose_next(std::vector<cost_entry>& heap, const std::vector<way>& chemin, const bool* CC, int32_t& actual) {
-  while (!heap.empty()) {
-    const cost_entry top = heap_pop(heap);
+// Moves to `actual` the cheapest vertex reached and not settled (of equally
+// cheap ones, the one the heap takes out first); returns false if there is
+// none. Entries whose vertex has been settled or has changed cost since are
+// stale.
+template <typename Heap>
+bool choose_next(Heap& heap, const std::vector<way>& chemin, const bool* CC, int32_t& actual) {
+  while (!empty(heap)) {
+    const cost_entry top = pop(heap);
     const auto v = static_cast<std::size_t>(top.vertex);
     if (!CC[v] && chemin[v].cout == top.cost) {
       actual = top.vertex;
@@ -66,9 +69,9 @@ bool choose_next(std::vector<cost_entry>& heap, const std::vector<way>& chemin, 
 // Runs the nbSommets passes of expansion and choice from `enter`. A pass that
 // finds no vertex to choose leaves `actual` as it was, so the next passes
 // expand it again: they run only while that can still change a cost.
-void settle_from(const graphe& dj, std::size_t n, int32_t enter, std::vector<way>& chemin, bool* CC) {
-  const out_arcs g = group_arcs_by_initial(dj, n);
-  std::vector<cost_entry> heap;
+template <typename Heap>
+void settle_from(const out_arcs& g, std::size_t n, int32_t enter, std::vector<way>& chemin, bool* CC) {
+  Heap heap;
   CC[static_cast<std::size_t>(enter)] = true;
   chemin[static_cast<std::size_t>(enter)] = way{0, enter};
   int32_t actual = enter;
@@ -108,7 +111,17 @@ bool djikstra(graphe& dj, int32_t enter) {
   if (n == 0) return true;
   std::vector<way> chemin(n, way{-1, -1});
   const bool starts = enter >= 0 && static_cast<std::size_t>(enter) < n;
-  if (starts) settle_from(dj, n, enter, chemin, dj.CC);
+  if (starts) {
+    const out_arcs g = group_arcs_by_initial(dj, n);
+    // With no negative value, a settled vertex is never lowered and the order
+    // among equally cheap vertices cannot change any cost or flag: the faster
+    // radix heap, which ignores that order, gives the same results.
+    if (g.has_negative) {
+      settle_from<cost_heap>(g, n, enter, chemin, dj.CC);
+    } else {
+      settle_from<radix_heap>(g, n, enter, chemin, dj.CC);
+    }
+  }
   print_costs(chemin);
   return starts;
 }

@@ -22,6 +22,7 @@ out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n) {
   for (std::size_t k = m; k-- > 0;) {
     if (in_range(dj.Initial[k]) && in_range(dj.Term[k])) {
       g.arcs[--g.first[static_cast<std::size_t>(dj.Initial[k])]] = out_arc{dj.Term[k], dj.Val[k]};
+      g.has_negative = g.has_negative || dj.Val[k] < 0;
     }
   }
   return g;

@@ -18,6 +18,7 @@ struct out_arc {
 struct out_arcs {
   std::vector<uint32_t> first;
   std::vector<out_arc> arcs;
+  bool has_negative = false;  // some arc has a value below 0
 };
 
 // Groups the arcs at positions 0 to min(nbArcs, arcs read) - 1 whose ends both

@@ -145,6 +145,25 @@ TEST(Stress, DjikstraMatchesTheModelOnRandomGraphs) {
   }
 }
 
+// Values of 0 or more take another heap, which ignores the order among equal
+// costs: many ties and zero values show that this changes no byte and no flag.
+TEST(Stress, DjikstraMatchesTheModelWithValuesOfZeroOrMore) {
+  for (int round = 0; round < 1500; ++round) {
+    graphe dj;
+    dj.nbSommets = pick(1, 30);
+    const int m = pick(0, 120);
+    for (int k = 0; k < m; ++k) {
+      dj.Initial.push_back(pick(chance(3) ? -1 : 0, dj.nbSommets));
+      dj.Val.push_back(chance(2) ? kMax : pick(0, 2));
+      dj.Term.push_back(pick(chance(3) ? -1 : 0, dj.nbSommets));
+    }
+    dj.nbArcs = chance(80) ? m : pick(-1, m + 3);
+    SCOPED_TRACE(describe(dj));
+    expect_same_costs(dj);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
 // With values of 0 or more, the printed costs must form a shortest path tree:
 // no considered arc offers a cheaper cost, and every reached vertex but the
 // start is reached through an arc that gives exactly its cost.
