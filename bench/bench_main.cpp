@@ -92,6 +92,28 @@ void print_comparisons(const std::map<std::string, figures>& results) {
       say("VsLiteral %s: literal model %.1f ms, ours %.3f ms: literal/ours = %.0f", label.c_str(), literal->ms,
           ours_literal->ms, literal->ms / ours_literal->ms);
     }
+    const figures* fills = find("Fills/ours/" + label);
+    const figures* literal_fills = find("Fills/literal/" + label);
+    if (fills != nullptr && literal_fills != nullptr) {
+      const graph_size& ours_size = label == "Big" ? kMatrixBig : kMatrixSmall;
+      const graph_size& literal_size = label == "Big" ? kMatrixLiteralBig : kMatrixLiteralSmall;
+      const double scale = [&] {
+        const double n = static_cast<double>(ours_size.vertices) / literal_size.vertices;
+        return n * n * (static_cast<double>(ours_size.arcs) / literal_size.arcs);
+      }();
+      const double extrapolated = literal_fills->ms * scale;
+      say("Fills %s: ours %.2f ms at %d vertices and %d arcs; literal %.1f ms at %d and %d, so about %.0f s at ours "
+          "(x%.0f): literal/ours = %.0f",
+          label.c_str(), fills->ms, ours_size.vertices, ours_size.arcs, literal_fills->ms, literal_size.vertices,
+          literal_size.arcs, extrapolated / 1e3, scale, extrapolated / fills->ms);
+    }
+    const figures* print = find("Print/ours/" + label);
+    const figures* per_cell = find("Print/per_cell/" + label);
+    if (print != nullptr && per_cell != nullptr) {
+      say("Print %s: ours %.1f MB/s (%.1f ms), a stream insertion per cell %.1f MB/s (%.1f ms): ours is %.1fx as fast",
+          label.c_str(), print->bytes_per_second / 1e6, print->ms, per_cell->bytes_per_second / 1e6, per_cell->ms,
+          per_cell->ms / print->ms);
+    }
     const figures* boost_graph = find("VsBoost/boost/" + label);
     const figures* ours_boost = find("VsBoost/ours/" + label);
     if (boost_graph != nullptr && ours_boost != nullptr) {
@@ -112,6 +134,7 @@ int main(int argc, char** argv) {
   register_read_benchmarks();
   register_memory_benchmarks();
   register_djikstra_benchmarks();
+  register_matrice_benchmarks();
 #ifdef GRAPHE_BENCH_WITH_BOOST
   register_boost_benchmarks();
 #endif

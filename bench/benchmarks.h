@@ -23,6 +23,14 @@ inline constexpr graph_size kBig{"Big", 1'000'000, 4'000'000};
 inline constexpr graph_size kLiteralSmall{"Small", 2'000, 10'000};
 inline constexpr graph_size kLiteralBig{"Big", 20'000, 100'000};
 
+// The matrices have nbSommets^2 cells; the literal fills compare every cell
+// with every arc, so they run at a tenth of the vertices and arcs, and their
+// time is scaled by n^2 x m to the size of ours.
+inline constexpr graph_size kMatrixSmall{"Small", 200, 2'000};
+inline constexpr graph_size kMatrixBig{"Big", 2'000, 200'000};
+inline constexpr graph_size kMatrixLiteralSmall{"Small", 20, 200};
+inline constexpr graph_size kMatrixLiteralBig{"Big", 200, 20'000};
+
 // "Family/variant/Label/detail", for example
 // "Read/lecture/Big/n:1000000/m:4000000". The summary pairs the variants of
 // one family at one label by the first three parts.
@@ -45,6 +53,7 @@ void add_benchmark(const std::string& name, Fn fn, const graph_size& size, bench
 void register_read_benchmarks();      // Read/lecture, Read/plain
 void register_memory_benchmarks();    // Memory/first_touch, Memory/second_pass
 void register_djikstra_benchmarks();  // Djikstra/ours, VsLiteral/literal, VsLiteral/ours
+void register_matrice_benchmarks();   // Fills/ours, Fills/literal, Print/ours, Print/per_cell
 void register_boost_benchmarks();     // VsBoost/boost, VsBoost/ours (built where Boost.Graph is found)
 
 // Our djikstra() from vertex 0 on the record of cached_arcs(size), console

@@ -112,6 +112,13 @@ void release(graphe& dj) {
   std::vector<int32_t>().swap(dj.Term);
   delete[] dj.CC;
   dj.CC = nullptr;
+  // matrice() ends each matrix's row pointers with a null one.
+  for (int32_t** mat : {dj.matrixAdj, dj.matrixVal}) {
+    if (mat == nullptr) continue;
+    for (int32_t** row = mat; *row != nullptr; ++row) delete[] * row;
+    delete[] mat;
+  }
+  dj.matrixAdj = dj.matrixVal = nullptr;
 }
 
 const arc_list& cached_arcs(int32_t n, int32_t m) {

@@ -31,8 +31,8 @@ bool write_file(const std::string& path, const std::string& text);
 // The record that lecture() leaves after reading description_text(n, arcs).
 graphe record_of(int32_t n, const arc_list& arcs);
 
-// Frees what the record holds: its sequences and the array djikstra() sets
-// (the record has no destructor of its own).
+// Frees what the record holds: its sequences, the array djikstra() sets and
+// the matrices matrice() makes (the record has no destructor of its own).
 void release(graphe& dj);
 
 // random_arcs(n, m), made once per (n, m) and kept for the life of the
