@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "console.h"
@@ -106,7 +107,6 @@ void print_costs(const std::vector<way>& chemin) {
 bool djikstra(graphe& dj, int32_t enter) {
   const std::size_t n = dj.nbSommets > 0 ? static_cast<std::size_t>(dj.nbSommets) : 0;
   delete[] dj.CC;
-  dj.CC = nullptr;
   dj.CC = new bool[n]();
   if (n == 0) return true;
   std::vector<way> chemin(n, way{-1, -1});

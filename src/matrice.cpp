@@ -78,9 +78,7 @@ void print_matrix(std::string_view heading, int32_t** mat, int32_t nbSommets) {
 bool matrice(graphe& dj) {
   const std::size_t n = dj.nbSommets > 0 ? static_cast<std::size_t>(dj.nbSommets) : 0;
   delete_matrix(dj.matrixAdj);
-  dj.matrixAdj = nullptr;
   delete_matrix(dj.matrixVal);
-  dj.matrixVal = nullptr;
   dj.matrixAdj = new_matrix(n, 0);
   dj.matrixVal = new_matrix(n, -1);
   return true;
