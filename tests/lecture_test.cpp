@@ -70,11 +70,13 @@ const ReadCase kCases[] = {
 };
 
 void expect_record(const graphe& dj, const ReadCase& c) {
-  EXPECT_EQ(dj.nbSommets, c.nbSommets);
-  EXPECT_EQ(dj.nbArcs, c.nbArcs);
-  EXPECT_EQ(dj.Initial, c.Initial);
-  EXPECT_EQ(dj.Val, c.Val);
-  EXPECT_EQ(dj.Term, c.Term);
+  graphe want;
+  want.nbSommets = c.nbSommets;
+  want.nbArcs = c.nbArcs;
+  want.Initial = c.Initial;
+  want.Val = c.Val;
+  want.Term = c.Term;
+  expect_same_record(dj, want);
 }
 
 TEST(Lecture, ReadsEveryShape) {

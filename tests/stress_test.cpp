@@ -78,14 +78,6 @@ graphe random_graph() {
   return dj;
 }
 
-void expect_same_record(const graphe& a, const graphe& b) {
-  EXPECT_EQ(a.nbSommets, b.nbSommets);
-  EXPECT_EQ(a.nbArcs, b.nbArcs);
-  EXPECT_EQ(a.Initial, b.Initial);
-  EXPECT_EQ(a.Val, b.Val);
-  EXPECT_EQ(a.Term, b.Term);
-}
-
 // Runs both djikstra from every start, in range or just outside it, and
 // compares the printed bytes, the results and the flags left.
 void expect_same_costs(const graphe& dj) {

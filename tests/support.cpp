@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -90,4 +92,12 @@ graphe make_graph(int32_t nbSommets, int32_t nbArcs, const std::vector<arc>& arc
 
 graphe make_graph(int32_t nbSommets, const std::vector<arc>& arcs) {
   return make_graph(nbSommets, static_cast<int32_t>(arcs.size()), arcs);
+}
+
+void expect_same_record(const graphe& got, const graphe& want) {
+  EXPECT_EQ(got.nbSommets, want.nbSommets);
+  EXPECT_EQ(got.nbArcs, want.nbArcs);
+  EXPECT_EQ(got.Initial, want.Initial);
+  EXPECT_EQ(got.Val, want.Val);
+  EXPECT_EQ(got.Term, want.Term);
 }

@@ -36,3 +36,6 @@ struct arc {
 // arcs unless given.
 graphe make_graph(int32_t nbSommets, int32_t nbArcs, const std::vector<arc>& arcs);
 graphe make_graph(int32_t nbSommets, const std::vector<arc>& arcs);
+
+// Expects the counts and the three arc sequences of `got` to be those of `want`.
+void expect_same_record(const graphe& got, const graphe& want);
