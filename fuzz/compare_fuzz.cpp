@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   graphe model;
   const std::string ours_echo = console_of([&] {
     std::istringstream in(text);
-    token_source src = make_token_source(in, chunk);
-    read_description(ours, src, static_cast<std::streamoff>(text.size()));
+    graphe_internal::token_source src = graphe_internal::make_token_source(in, chunk);
+    graphe_internal::read_description(ours, src, static_cast<std::streamoff>(text.size()));
   });
   const std::string model_echo = console_of([&] {
     std::istringstream in(text);

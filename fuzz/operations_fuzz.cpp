@@ -48,8 +48,8 @@ void run(graphe& dj, bytes& in) {
         const std::size_t take = std::min(length, in.size - in.pos);
         std::istringstream text(std::string(reinterpret_cast<const char*>(in.data + in.pos), take));
         in.pos += take;
-        token_source src = make_token_source(text, chunk);
-        read_description(dj, src, -1);
+        graphe_internal::token_source src = graphe_internal::make_token_source(text, chunk);
+        graphe_internal::read_description(dj, src, -1);
         if (dj.nbSommets > kMaxVertices) dj.nbSommets %= kMaxVertices + 1;
         break;
       }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace graphe_internal {
+
 struct cost_entry {
   int64_t cost;
   int32_t vertex;
@@ -59,3 +61,5 @@ inline cost_entry pop(cost_heap& heap) {
   h[i] = last;
   return top;
 }
+
+}  // namespace graphe_internal

@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include "console.h"
+#include "description_walk.h"
+
+namespace graphe_internal {
 
 namespace {
 
@@ -28,42 +31,49 @@ void print_vertex_count_echo(std::string_view token) {
   print_line(line);
 }
 
+// The steps that fill the record: the counts are overwritten by each token
+// that gives them, and an arc is appended once its three tokens are read, so
+// that a triple cut short by the end of the input is dropped.
+struct record_steps {
+  graphe& dj;
+  const token_source& src;
+  std::streamoff size;  // of the input, or -1
+  std::string echoed;   // the last of the first two tokens read
+  int32_t initial;
+  int32_t value;
+};
+
+void label(record_steps& s, std::string_view token) { s.echoed.assign(token); }
+void echo(record_steps& s, bool found, std::string_view token) {
+  if (found) s.echoed.assign(token);
+  print_vertex_count_echo(s.echoed);
+}
+void vertex_count(record_steps& s, std::string_view token) { s.dj.nbSommets = token_value(token); }
+// The arc count is the value of the last token from "nb_arc" on, so the word
+// itself sets it to 0 when no count follows.
+void at_nb_arc(record_steps& s, std::string_view token) { s.dj.nbArcs = token_value(token); }
+void arc_count(record_steps& s, std::string_view token) { s.dj.nbArcs = token_value(token); }
+void at_graphe(record_steps& /*s*/, std::string_view /*token*/) {}
+void arcs_begin(record_steps& s, std::string_view token) {
+  if (s.size < 0) return;
+  const auto unread = static_cast<std::streamoff>(s.src.end - s.src.pos + token.size());
+  reserve_arcs(s.dj, s.size - static_cast<std::streamoff>(s.src.loaded) + unread);
+}
+void arc_initial(record_steps& s, std::string_view token) { s.initial = token_value(token); }
+void arc_value(record_steps& s, std::string_view token) { s.value = token_value(token); }
+void arc_term(record_steps& s, std::string_view token) {
+  s.dj.Initial.push_back(s.initial);
+  s.dj.Val.push_back(s.value);
+  s.dj.Term.push_back(token_value(token));
+}
+void fin(record_steps& /*s*/) {}
+void ended(record_steps& /*s*/, input_end /*where*/) {}
+
 }  // namespace
 
 void read_description(graphe& dj, token_source& src, std::streamoff size) {
-  // The label, then the vertex count, echoed exactly as written. A read that
-  // finds no token leaves the current token as it was.
-  std::string_view token;
-  std::string echoed;
-  bool more = next_token(src, token);
-  if (more) echoed.assign(token);
-  more = more && next_token(src, token);
-  if (more) echoed.assign(token);
-  print_vertex_count_echo(echoed);
-
-  // Once a read finds no token, nothing more is read or set.
-  for (; more && token != "nb_arc"; more = next_token(src, token)) {
-    dj.nbSommets = token_value(token);
-  }
-  for (; more && token != "graphe"; more = next_token(src, token)) {
-    dj.nbArcs = token_value(token);
-  }
-  if (!more || !next_token(src, token)) return;
-
-  if (size >= 0) {
-    const auto unread = static_cast<std::streamoff>(src.end - src.pos + token.size());
-    reserve_arcs(dj, size - static_cast<std::streamoff>(src.loaded) + unread);
-  }
-  // Arcs are appended whole: a triple cut short by the end of the input is
-  // dropped. "FIN" ends the arcs only where an arc would begin.
-  while (token != "FIN") {
-    const int32_t initial = token_value(token);
-    if (!next_token(src, token)) break;
-    const int32_t value = token_value(token);
-    if (!next_token(src, token)) break;
-    dj.Initial.push_back(initial);
-    dj.Val.push_back(value);
-    dj.Term.push_back(token_value(token));
-    if (!next_token(src, token)) break;
-  }
+  record_steps steps{dj, src, size, {}, 0, 0};
+  walk_description(src, steps);
 }
+
+}  // namespace graphe_internal

@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,17 @@
 #include "radix_heap.h"
 
 namespace {
+
+using graphe_internal::append_decimal;
+using graphe_internal::append_text;
+using graphe_internal::cost_entry;
+using graphe_internal::cost_heap;
+using graphe_internal::group_arcs_by_initial;
+using graphe_internal::kMaxDecimal;
+using graphe_internal::out_arc;
+using graphe_internal::out_arcs;
+using graphe_internal::print_line;
+using graphe_internal::radix_heap;
 
 // Costs saturate: wrapping would turn a huge cost into a negative one.
 int64_t saturating_add(int64_t cost, int32_t val) {
@@ -89,14 +101,34 @@ void settle_from(const out_arcs& g, std::size_t n, int32_t enter, std::vector<wa
   }
 }
 
+// Computes into `chemin` (n entries of -1, -1) and `CC` (n clear flags) the
+// best paths from `enter`; returns false, leaving them so, if `enter` is
+// outside 0 to n - 1.
+bool settle_best_paths(const graphe& dj, std::size_t n, int32_t enter, std::vector<way>& chemin, bool* CC) {
+  if (enter < 0 || static_cast<std::size_t>(enter) >= n) return false;
+  const out_arcs g = group_arcs_by_initial(dj, n);
+  // With no negative value, a settled vertex is never lowered and the order
+  // among equally cheap vertices cannot change any cost or flag: the faster
+  // radix heap, which ignores that order, gives the same results.
+  if (g.has_negative) {
+    settle_from<cost_heap>(g, n, enter, chemin, CC);
+  } else {
+    settle_from<radix_heap>(g, n, enter, chemin, CC);
+  }
+  return true;
+}
+
+std::size_t vertex_count(const graphe& dj) { return dj.nbSommets > 0 ? static_cast<std::size_t>(dj.nbSommets) : 0; }
+
 void print_costs(const std::vector<way>& chemin) {
   constexpr std::string_view kLabel = " Meilleurs chemin : ";
-  char line[kLabel.size() + 11 + 3 + 20 + 1];
+  char line[kLabel.size() + kMaxDecimal + 3 + kMaxDecimal + 1];
+  char* const end = line + sizeof line;
   for (std::size_t j = 0; j < chemin.size(); ++j) {
     char* out = append_text(line, kLabel);
-    out = append_decimal(out, j);
+    out = append_decimal(out, end, j);
     out = append_text(out, " = ");
-    out = append_decimal(out, chemin[j].cout);
+    out = append_decimal(out, end, chemin[j].cout);
     *out++ = '\n';
     print_line(std::string_view(line, static_cast<std::size_t>(out - line)));
   }
@@ -104,24 +136,24 @@ void print_costs(const std::vector<way>& chemin) {
 
 }  // namespace
 
+parcours meilleursChemins(const graphe& dj, int32_t enter) {
+  const std::size_t n = vertex_count(dj);
+  parcours p;
+  p.enter = enter;
+  p.chemin.assign(n, way{-1, -1});
+  const std::unique_ptr<bool[]> CC(new bool[n]());
+  p.enterInGraph = settle_best_paths(dj, n, enter, p.chemin, CC.get());
+  p.CC.assign(CC.get(), CC.get() + n);
+  return p;
+}
+
 bool djikstra(graphe& dj, int32_t enter) {
-  const std::size_t n = dj.nbSommets > 0 ? static_cast<std::size_t>(dj.nbSommets) : 0;
+  const std::size_t n = vertex_count(dj);
   delete[] dj.CC;
   dj.CC = new bool[n]();
   if (n == 0) return true;
   std::vector<way> chemin(n, way{-1, -1});
-  const bool starts = enter >= 0 && static_cast<std::size_t>(enter) < n;
-  if (starts) {
-    const out_arcs g = group_arcs_by_initial(dj, n);
-    // With no negative value, a settled vertex is never lowered and the order
-    // among equally cheap vertices cannot change any cost or flag: the faster
-    // radix heap, which ignores that order, gives the same results.
-    if (g.has_negative) {
-      settle_from<cost_heap>(g, n, enter, chemin, dj.CC);
-    } else {
-      settle_from<radix_heap>(g, n, enter, chemin, dj.CC);
-    }
-  }
+  const bool starts = settle_best_paths(dj, n, enter, chemin, dj.CC);
   print_costs(chemin);
   return starts;
 }

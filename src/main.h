@@ -23,6 +23,8 @@
 // module's operations reads or writes outside a matrix.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +50,63 @@ struct graphe {
 struct way {
   int64_t cout;
   int32_t prec;
+};
+
+// The best paths from one start vertex, as meilleursChemins() leaves them.
+struct parcours {
+  int32_t enter = -1;         // the start vertex asked for
+  bool enterInGraph = false;  // `enter` lies in 0 to nbSommets - 1
+  std::vector<way> chemin;    // per vertex: best cost and predecessor
+  std::vector<bool> CC;       // per vertex: settled
+};
+
+// What cheminVers() found for one vertex.
+enum class etatChemin {
+  trouve,  // a path from the start, in the vertices given back
+  absent,  // no path: the vertex is not reached, or not in the graph
+  boucle,  // the predecessors loop without leading back to the start
+};
+
+// The kinds of finding of verifier(), in no particular order.
+enum class genreConstat {
+  ouverture,          // the file cannot be opened
+  finPrematuree,      // the file ends before the counts or the arcs, or inside an arc
+  compteAbsent,       // no token gives the vertex count or the arc count
+  jetonsEnTrop,       // more than one token before "nb_arc" or "graphe"
+  sommetsNonPositif,  // a vertex count of 0 or less
+  pasUnEntier,        // a count, vertex or value token that is not a plain integer
+  hors32Bits,         // a number beyond 32 bits, read as the nearest bound
+  sommetHorsGraphe,   // an arc end outside 0 to nbSommets - 1
+  nbArcsDifferent,    // the declared arc count is not the number of arcs read
+  finAbsente,         // no "FIN": the arcs end with the file
+  apresFin,           // tokens after "FIN", never read
+  valeurNegative,     // a value below 0 other than -1
+  valeurMoinsUn,      // a value of -1, which the value matrix shows as no arc
+};
+inline constexpr std::size_t nbGenresConstat = 13;
+
+// One finding of verifier(): where it is, how grave, and what it is.
+struct constat {
+  int64_t ligne = 0;    // 1-based; 0 for a finding about the whole file
+  int64_t colonne = 0;  // 1-based, in bytes; 0 with `ligne`
+  bool erreur = false;  // an error: the results describe another graph than the file seems to mean;
+                        // otherwise a warning: legal but suspicious
+  genreConstat genre = genreConstat::ouverture;
+  std::string message;  // in French, without the position
+};
+
+// What verifier() found in a description file.
+struct verification {
+  bool ouvert = false;       // the file could be opened
+  bool nbSommetsLu = false;  // the file sets nbSommets, to `nbSommets`
+  int32_t nbSommets = 0;
+  bool nbArcsLu = false;  // the file sets nbArcs, to `nbArcs`
+  int32_t nbArcs = 0;
+  uint64_t nbArcsLus = 0;                          // the arcs lecture() appends
+  std::vector<constat> constats;                   // in file order; at most the first 100 of each kind
+  uint64_t nbErreurs = 0;                          // every error found, listed or not
+  uint64_t nbAvertissements = 0;                   // every warning found, listed or not
+  std::array<uint64_t, nbGenresConstat> nbOmis{};  // per kind: found but not listed
 };
 
 // lecture()
@@ -113,3 +172,55 @@ void printMatriceVal(int32_t** mat, graphe dj);
 // `enter` is out of range, prints -1 for every vertex, flags none and returns
 // false; returns true otherwise.
 bool djikstra(graphe& dj, int32_t enter);
+
+// meilleursChemins()
+//
+// Computes what djikstra(dj, enter) computes, prints nothing and leaves `dj`
+// unchanged: for every vertex its best cost and predecessor (`cout` and
+// `prec`, -1 where none is found; the start's `prec` is the start unless a
+// negative value lowered its cost) and whether it was settled (`CC`, the flags
+// djikstra leaves). The same arcs, saturation, negative values and self loops
+// as djikstra. The cases djikstra tells by its output and result: if
+// nbSommets is 0 or less, `chemin` and `CC` are empty; if `enter` is outside
+// the graph, `enterInGraph` is false, every vertex has -1, -1 and no flag is
+// set; otherwise `enterInGraph` is true. Time: as djikstra.
+parcours meilleursChemins(const graphe& dj, int32_t enter);
+
+// cheminVers()
+//
+// Puts into `sommets` the best path that `p` holds from its start to vertex
+// `v`, following the predecessors back from `v`: the vertices from the start
+// to `v`, in order; the start alone if `v` is the start. Returns trouve then;
+// absent, leaving `sommets` empty, if `v` is not reached (a cost of -1) or not
+// in the graph, or if the start was not; boucle, leaving `sommets` empty, if
+// the predecessors of `v` loop without leading back to the start, which
+// negative values can cause (found within nbSommets steps). With no negative
+// value the arcs of the path add up to the cost of `v`; with negative values
+// they may not, since a vertex whose cost is lowered after it was settled
+// does not pass the lower cost on. Time: O(length of the path), or
+// O(nbSommets) for a loop.
+etatChemin cheminVers(const parcours& p, int32_t v, std::vector<int32_t>& sommets);
+
+// liberer()
+//
+// Releases every array the module allocated behind `dj` (both matrices and
+// `CC`) and returns `dj` to the state of a new record: counts 0, no arc, null
+// pointers. `distance`, which the module never allocates, is only set to null.
+// Harmless on a new record or called twice. A copy of `dj` made before shares
+// the arrays released, and must not be used or released afterwards.
+void liberer(graphe& dj);
+
+// verifier()
+//
+// Reads the description file `mon_fichier` as lecture() reads it, prints
+// nothing, and returns what a new record would be given (`nbSommetsLu`,
+// `nbSommets`, `nbArcsLu`, `nbArcs`, `nbArcsLus`) with the findings on the way,
+// each with its line and column (CR LF counts as one line end). Errors: the
+// file cannot be opened (`ouvert` false, the only finding) or ends early; a
+// count missing, preceded by extra tokens, or a vertex count of 0 or less; a
+// count, vertex or value token that is not a plain integer or is beyond 32
+// bits; an arc end outside the graph; a declared arc count other than the
+// arcs read. Warnings: no "FIN", tokens after "FIN", a negative value, a value
+// of -1. Keeps the first 100 findings of each kind and counts the others in
+// `nbOmis`. Memory is bounded whatever the file. Time: O(size of the file).
+verification verifier(std::string mon_fichier);

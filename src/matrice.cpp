@@ -7,39 +7,17 @@
 #include "arcs.h"
 #include "console.h"
 #include "main.h"
+#include "matrix_rows.h"
 
 namespace {
 
-// A new matrix of n rows of n cells set to `start`, its row pointers ended by
-// a null one.
-int32_t** new_matrix(std::size_t n, int32_t start) {
-  auto** mat = new int32_t*[n + 1];
-  for (std::size_t i = 0; i < n; ++i) {
-    mat[i] = new int32_t[n];
-    std::fill(mat[i], mat[i] + n, start);
-  }
-  mat[n] = nullptr;
-  return mat;
-}
-
-void delete_matrix(int32_t** mat) {
-  if (mat == nullptr) return;
-  for (std::size_t i = 0; mat[i] != nullptr; ++i) delete[] mat[i];
-  delete[] mat;
-}
-
-// The size of the square that exists in `mat` for `nbSommets` vertices: its
-// rows up to the first null one, and no more than nbSommets, so that a row
-// pointer at index nbSommets or beyond is never read. A matrix made for more
-// vertices than nbSommets now counts is used in part; one made for fewer is
-// used whole, never beyond.
-std::size_t square_of(int32_t* const* mat, int32_t nbSommets) {
-  if (mat == nullptr || nbSommets <= 0) return 0;
-  const auto limit = static_cast<std::size_t>(nbSommets);
-  std::size_t rows = 0;
-  while (rows < limit && mat[rows] != nullptr) ++rows;
-  return rows;
-}
+using graphe_internal::append_decimal;
+using graphe_internal::append_text;
+using graphe_internal::arcs_read;
+using graphe_internal::delete_matrix;
+using graphe_internal::new_matrix;
+using graphe_internal::print_line;
+using graphe_internal::square_of;
 
 // Writes `cell` of every arc read whose two ends lie in the square of `mat`,
 // walking the arcs once in file order so that the last of parallel arcs wins.
@@ -60,12 +38,13 @@ void fill_from_arcs(const graphe& dj, int32_t** mat, Cell cell) {
 void print_matrix(std::string_view heading, int32_t** mat, int32_t nbSommets) {
   print_line(heading);
   const std::size_t n = square_of(mat, nbSommets);
-  constexpr std::size_t kCellWidth = 11 + 3;  // "-2147483648 | "
-  std::vector<char> line(n * kCellWidth + 1);
+  constexpr std::size_t kCellWidth = 11 + 3;   // "-2147483648 | "
+  std::vector<char> line(n * kCellWidth + 1);  // every cell, then the line end
+  char* const end = line.data() + line.size();
   for (std::size_t i = 0; i < n; ++i) {
     char* out = line.data();
     for (std::size_t j = 0; j < n; ++j) {
-      out = append_decimal(out, mat[i][j]);
+      out = append_decimal(out, end, mat[i][j]);
       out = append_text(out, " | ");
     }
     *out++ = '\n';

@@ -4,6 +4,8 @@
 
 #include "arcs.h"
 
+namespace graphe_internal {
+
 out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n) {
   const std::size_t declared = dj.nbArcs > 0 ? static_cast<std::size_t>(dj.nbArcs) : 0;
   const std::size_t m = std::min(declared, arcs_read(dj));
@@ -27,3 +29,5 @@ out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n) {
   }
   return g;
 }
+
+}  // namespace graphe_internal

@@ -8,6 +8,8 @@
 
 #include "main.h"
 
+namespace graphe_internal {
+
 struct out_arc {
   int32_t term;
   int32_t val;
@@ -24,3 +26,5 @@ struct out_arcs {
 // Groups the arcs at positions 0 to min(nbArcs, arcs read) - 1 whose ends both
 // lie in 0 to n - 1; the others are left out. Time: O(n + m).
 out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n);
+
+}  // namespace graphe_internal

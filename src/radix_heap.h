@@ -15,6 +15,8 @@
 
 #include "cost_heap.h"
 
+namespace graphe_internal {
+
 struct radix_heap {
   std::array<std::vector<cost_entry>, 65> buckets;
   uint64_t last = 0;  // the last cost taken out; no cost pushed may be lower
@@ -58,3 +60,5 @@ inline cost_entry pop(radix_heap& heap) {
   --heap.size;
   return top;
 }
+
+}  // namespace graphe_internal

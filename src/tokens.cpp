@@ -1,5 +1,10 @@
 #include "tokens.h"
 
+#include <algorithm>
+#include <iterator>
+
+namespace graphe_internal {
+
 token_source make_token_source(std::istream& in, std::size_t chunk_size) {
   token_source src;
   src.in = &in;
@@ -8,6 +13,7 @@ token_source make_token_source(std::istream& in, std::size_t chunk_size) {
 }
 
 bool refill(token_source& src) {
+  if (src.lines != nullptr) count_line_ends(*src.lines, src, src.loaded);
   src.pos = 0;
   src.end = 0;
   // istream::read turns a failing read into a stream state, never an exception.
@@ -15,6 +21,21 @@ bool refill(token_source& src) {
   src.end = static_cast<std::size_t>(src.in->gcount());
   src.loaded += src.end;
   return src.end > 0;
+}
+
+void count_line_ends(line_count& lines, const token_source& src, std::uint64_t offset) {
+  const std::uint64_t chunk_start = src.loaded - src.end;
+  if (offset <= lines.counted) return;
+  const char* const first = src.chunk.data() + (std::max(lines.counted, chunk_start) - chunk_start);
+  const char* const last = src.chunk.data() + (offset - chunk_start);
+  const auto found = static_cast<std::uint64_t>(std::count(first, last, '\n'));
+  if (found > 0) {
+    lines.line_ends += found;
+    const char* const after =
+        std::find(std::make_reverse_iterator(last), std::make_reverse_iterator(first), '\n').base();
+    lines.line_start = chunk_start + static_cast<std::uint64_t>(after - src.chunk.data());
+  }
+  lines.counted = offset;
 }
 
 bool next_token_across_chunks(token_source& src, std::string_view& token) {
@@ -35,3 +56,5 @@ bool next_token_across_chunks(token_source& src, std::string_view& token) {
   token = src.spill;
   return true;
 }
+
+}  // namespace graphe_internal

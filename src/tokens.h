@@ -9,15 +9,25 @@
 #include <string_view>
 #include <vector>
 
+namespace graphe_internal {
+
+// Line ends counted as the input streams, to tell where a token lies.
+struct line_count {
+  std::uint64_t counted = 0;     // bytes counted from the start of the input
+  std::uint64_t line_ends = 0;   // '\n' among them
+  std::uint64_t line_start = 0;  // offset of the byte after the last of them
+};
+
 // The tokens of one input stream. Its memory is one chunk, plus the longest
 // token that crossed the end of a chunk.
 struct token_source {
   std::istream* in = nullptr;
   std::vector<char> chunk;
-  std::size_t pos = 0;       // next unread byte of the chunk
-  std::size_t end = 0;       // bytes held by the chunk
-  std::uint64_t loaded = 0;  // bytes loaded from the stream so far
-  std::string spill;         // a token that crossed the end of a chunk
+  std::size_t pos = 0;          // next unread byte of the chunk
+  std::size_t end = 0;          // bytes held by the chunk
+  std::uint64_t loaded = 0;     // bytes loaded from the stream so far
+  std::string spill;            // a token that crossed the end of a chunk
+  line_count* lines = nullptr;  // if set, counts the line ends of each chunk before it is replaced
 };
 
 // A token source over `in` with an empty chunk of `chunk_size` bytes.
@@ -25,6 +35,15 @@ token_source make_token_source(std::istream& in, std::size_t chunk_size = 1 << 1
 
 // Loads the next chunk; returns false once the stream has nothing more.
 bool refill(token_source& src);
+
+// Counts into `lines` the line ends of the input up to byte `offset`, which
+// must not lie before the loaded chunk nor beyond its end.
+void count_line_ends(line_count& lines, const token_source& src, std::uint64_t offset);
+
+// The offset in the input of the first byte of `token`, the last token read.
+inline std::uint64_t token_offset(const token_source& src, std::string_view token) {
+  return src.loaded - src.end + src.pos - token.size();
+}
 
 // Space, \t, \n, \v, \f and \r separate tokens; every other byte, NUL and
 // non-ASCII included, belongs to one.
@@ -70,3 +89,5 @@ inline int32_t token_value(std::string_view token) {
   if (negative) return static_cast<int32_t>(-magnitude);
   return static_cast<int32_t>(magnitude < kCap ? magnitude : kCap - 1);
 }
+
+}  // namespace graphe_internal

@@ -100,9 +100,9 @@ TEST(Lecture, ReadsTheSameAcrossBufferBoundaries) {
     for (std::size_t chunk = 1; chunk <= 9; ++chunk) {
       SCOPED_TRACE(std::string(c.name) + ", buffer of " + std::to_string(chunk));
       std::istringstream in(c.text);
-      token_source src = make_token_source(in, chunk);
+      graphe_internal::token_source src = graphe_internal::make_token_source(in, chunk);
       graphe dj;
-      const captured_output out = capture_cout([&] { read_description(dj, src, -1); });
+      const captured_output out = capture_cout([&] { graphe_internal::read_description(dj, src, -1); });
       EXPECT_EQ(out.text, " Nombre de sommet : " + c.echo + "\n");
       expect_record(dj, c);
     }
