@@ -62,6 +62,12 @@ void read_description(graphe& dj, std::istream& file) {
 }
 
 bool djikstra(graphe& dj, int32_t enter) {
+  std::vector<way> chemin;
+  return djikstra(dj, enter, chemin);
+}
+
+bool djikstra(graphe& dj, int32_t enter, std::vector<way>& chemin) {
+  chemin.clear();
   const int32_t n = std::max(dj.nbSommets, 0);
   delete[] dj.CC;
   dj.CC = new bool[static_cast<std::size_t>(n)]();
@@ -69,7 +75,7 @@ bool djikstra(graphe& dj, int32_t enter) {
   const std::size_t read = std::min({dj.Initial.size(), dj.Term.size(), dj.Val.size()});
   const std::size_t m = std::min(static_cast<std::size_t>(std::max(dj.nbArcs, 0)), read);
   const bool starts = enter >= 0 && enter < n;
-  std::vector<way> chemin(static_cast<std::size_t>(n));
+  chemin.resize(static_cast<std::size_t>(n));
   int32_t actual = enter;
   for (int32_t i = 0; i < n; ++i) {
     if (i == enter) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "main.h"
 
@@ -15,6 +16,8 @@ namespace literal {
 bool lecture(graphe& dj, const std::string& mon_fichier);
 void read_description(graphe& dj, std::istream& file);
 bool djikstra(graphe& dj, int32_t enter);
+// The same, leaving in `chemin` the cost and predecessor of every vertex.
+bool djikstra(graphe& dj, int32_t enter, std::vector<way>& chemin);
 
 // The model's matrices have exactly nbSommets rows and no end marker; the
 // model never releases them, so tests call release_matrices with the size
