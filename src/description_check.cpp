@@ -22,6 +22,17 @@ constexpr std::size_t kKeptPerKind = 100;
 // Bytes of a token shown in a message.
 constexpr std::size_t kShownBytes = 40;
 
+// What a number gives, as messages name it.
+struct role {
+  const char* name;
+  const char* read_as;  // "lu", agreed with the name
+};
+constexpr role kVertexCount{"nombre de sommets", "lu"};
+constexpr role kArcCount{"nombre d'arcs", "lu"};
+constexpr role kInitial{"sommet de départ", "lu"};
+constexpr role kValue{"valeur", "lue"};
+constexpr role kTerminal{"sommet d'arrivée", "lu"};
+
 struct position {
   int64_t ligne = 0;
   int64_t colonne = 0;
@@ -122,32 +133,30 @@ void note(check_steps& s, genreConstat genre, bool erreur, Where where, Message 
   s.v.constats.push_back(constat{p.ligne, p.colonne, erreur, genre, message()});
 }
 
-// `what` names the number, as in "nombre de sommets"; `text` is the token
-// quoted.
+// `text` is the token quoted.
 template <typename Where>
-void check_shape(check_steps& s, number_shape shape, const std::string& text, int32_t value, const char* what,
+void check_shape(check_steps& s, number_shape shape, const std::string& text, int32_t value, const role& what,
                  Where where) {
+  const auto read_as = [&] { return std::string(what.name) + " " + what.read_as + " comme " + std::to_string(value); };
   if (shape == number_shape::not_plain) {
-    note(s, genreConstat::pasUnEntier, true, where,
-         [&] { return text + " n'est pas un entier : " + what + " lu comme " + std::to_string(value); });
+    note(s, genreConstat::pasUnEntier, true, where, [&] { return text + " n'est pas un entier : " + read_as(); });
   } else if (shape == number_shape::beyond_32_bits) {
-    note(s, genreConstat::hors32Bits, true, where,
-         [&] { return text + " dépasse 32 bits : " + what + " lu comme " + std::to_string(value); });
+    note(s, genreConstat::hors32Bits, true, where, [&] { return text + " dépasse 32 bits : " + read_as(); });
   }
 }
 
 // An arc token, judged as it is read.
-void check_number(check_steps& s, std::string_view token, int32_t value, const char* what) {
+void check_number(check_steps& s, std::string_view token, int32_t value, const role& what) {
   const number_shape shape = shape_of(token, value);
   if (shape == number_shape::plain) return;
   const std::string text = token == "FIN" ? "« FIN » au milieu d'un arc" : quoted(token);
   check_shape(s, shape, text, value, what, token);
 }
 
-void check_vertex(check_steps& s, std::string_view token, int32_t vertex, const char* what) {
+void check_vertex(check_steps& s, std::string_view token, int32_t vertex, const role& what) {
   if (vertex >= 0 && vertex < s.v.nbSommets) return;
   note(s, genreConstat::sommetHorsGraphe, true, token, [&] {
-    return std::string(what) + " " + std::to_string(vertex) + " hors du graphe (" + vertex_range(s.v.nbSommets) +
+    return std::string(what.name) + " " + std::to_string(vertex) + " hors du graphe (" + vertex_range(s.v.nbSommets) +
            ") : l'arc est ignoré par les matrices et les meilleurs chemins";
   });
 }
@@ -163,25 +172,25 @@ void count_token(check_steps& s, count_tokens& c, std::string_view token) {
   c.last_text = quoted(token);
 }
 
-// Judges a run of count tokens once it has ended: `what` is "nombre de
-// sommets" or "nombre d'arcs", `marker` the word that ends the run.
-void close_count(check_steps& s, const count_tokens& c, const char* what, const char* marker, position marker_at) {
+// Judges a run of count tokens once it has ended; `marker` is the word that
+// ends the run.
+void close_count(check_steps& s, const count_tokens& c, const role& what, const char* marker, position marker_at) {
   if (c.seen == 0) {
     note(s, genreConstat::compteAbsent, true, marker_at,
-         [&] { return std::string("aucun ") + what + " avant « " + marker + " »"; });
+         [&] { return std::string("aucun ") + what.name + " avant « " + marker + " »"; });
     return;
   }
   if (c.seen > 1) {
     note(s, genreConstat::jetonsEnTrop, true, c.first_extra, [&] {
       return std::to_string(c.seen) + " jetons avant « " + marker + " » au lieu d'un : le dernier, " + c.last_text +
-             ", donne le " + what + " " + std::to_string(c.last_value);
+             ", donne le " + what.name + " " + std::to_string(c.last_value);
     });
   }
   check_shape(s, c.last_shape, c.last_text, c.last_value, what, c.last_at);
 }
 
 void close_vertex_count(check_steps& s, position marker_at) {
-  close_count(s, s.vertices, "nombre de sommets", "nb_arc", marker_at);
+  close_count(s, s.vertices, kVertexCount, "nb_arc", marker_at);
   if (s.vertices.seen > 0 && s.v.nbSommets <= 0) {
     note(s, genreConstat::sommetsNonPositif, true, s.vertices.last_at,
          [&] { return "nombre de sommets " + std::to_string(s.v.nbSommets) + " : le graphe n'a aucun sommet"; });
@@ -196,9 +205,10 @@ void check_arc_count(check_steps& s) {
   const uint64_t declared = past_declared(s);
   if (s.v.nbArcs >= 0 && declared == s.v.nbArcsLus) return;
   note(s, genreConstat::nbArcsDifferent, true, s.arcs.last_at, [&] {
-    std::string text = std::to_string(s.v.nbArcs) + " arcs déclarés, " + std::to_string(s.v.nbArcsLus) + " lus";
+    std::string text =
+        "arcs déclarés : " + std::to_string(s.v.nbArcs) + ", arcs lus : " + std::to_string(s.v.nbArcsLus);
     if (s.v.nbArcsLus > declared) {
-      text += " : les arcs à partir de la ligne " + std::to_string(s.first_past_declared.ligne) +
+      text += " ; ceux à partir de la ligne " + std::to_string(s.first_past_declared.ligne) +
               " sont dans les matrices mais ignorés par les meilleurs chemins";
     }
     return text;
@@ -231,9 +241,7 @@ void arc_count(check_steps& s, std::string_view token) {
   s.v.nbArcs = s.arcs.last_value;
 }
 
-void at_graphe(check_steps& s, std::string_view token) {
-  close_count(s, s.arcs, "nombre d'arcs", "graphe", here(s, token));
-}
+void at_graphe(check_steps& s, std::string_view token) { close_count(s, s.arcs, kArcCount, "graphe", here(s, token)); }
 
 void arcs_begin(check_steps& /*s*/, std::string_view /*token*/) {}
 
@@ -241,13 +249,13 @@ void arc_initial(check_steps& s, std::string_view token) {
   ++s.arcs_begun;
   if (s.arcs_begun == past_declared(s) + 1) s.first_past_declared = here(s, token);
   const int32_t initial = token_value(token);
-  check_number(s, token, initial, "sommet de départ");
-  check_vertex(s, token, initial, "sommet de départ");
+  check_number(s, token, initial, kInitial);
+  check_vertex(s, token, initial, kInitial);
 }
 
 void arc_value(check_steps& s, std::string_view token) {
   const int32_t value = token_value(token);
-  check_number(s, token, value, "valeur");
+  check_number(s, token, value, kValue);
   if (value == -1) {
     note(s, genreConstat::valeurMoinsUn, false, token, [] {
       return std::string("valeur -1 : négative, et la matrice des valeurs la montre comme une absence d'arc");
@@ -262,8 +270,8 @@ void arc_value(check_steps& s, std::string_view token) {
 
 void arc_term(check_steps& s, std::string_view token) {
   const int32_t term = token_value(token);
-  check_number(s, token, term, "sommet d'arrivée");
-  check_vertex(s, token, term, "sommet d'arrivée");
+  check_number(s, token, term, kTerminal);
+  check_vertex(s, token, term, kTerminal);
   ++s.v.nbArcsLus;
 }
 
@@ -283,7 +291,7 @@ void ended(check_steps& s, input_end where) {
       ends_early(s, "avant « nb_arc »");
       return;
     case input_end::before_graphe:
-      if (s.arcs.seen > 0) close_count(s, s.arcs, "nombre d'arcs", "graphe", end_of_input(s));
+      if (s.arcs.seen > 0) close_count(s, s.arcs, kArcCount, "graphe", end_of_input(s));
       ends_early(s, "avant « graphe »");
       return;
     case input_end::inside_arc:
