@@ -83,8 +83,7 @@ bool choose_next(Heap& heap, const std::vector<way>& chemin, const bool* CC, int
 // finds no vertex to choose leaves `actual` as it was, so the next passes
 // expand it again: they run only while that can still change a cost.
 template <typename Heap>
-void settle_from(const out_arcs& g, std::size_t n, int32_t enter, std::vector<way>& chemin, bool* CC) {
-  Heap heap;
+void settle_from(Heap& heap, const out_arcs& g, std::size_t n, int32_t enter, std::vector<way>& chemin, bool* CC) {
   CC[static_cast<std::size_t>(enter)] = true;
   chemin[static_cast<std::size_t>(enter)] = way{0, enter};
   int32_t actual = enter;
@@ -101,19 +100,32 @@ void settle_from(const out_arcs& g, std::size_t n, int32_t enter, std::vector<wa
   }
 }
 
+// Whether the predecessors must be those of the passes, or only the costs
+// and the flags.
+enum class predecessors { exact, unused };
+
 // Computes into `chemin` (n entries of -1, -1) and `CC` (n clear flags) the
 // best paths from `enter`; returns false, leaving them so, if `enter` is
 // outside 0 to n - 1.
-bool settle_best_paths(const graphe& dj, std::size_t n, int32_t enter, std::vector<way>& chemin, bool* CC) {
+bool settle_best_paths(const graphe& dj, std::size_t n, int32_t enter, std::vector<way>& chemin, bool* CC,
+                       predecessors wanted) {
   if (enter < 0 || static_cast<std::size_t>(enter) >= n) return false;
   const out_arcs g = group_arcs_by_initial(dj, n);
-  // With no negative value, a settled vertex is never lowered and the order
-  // among equally cheap vertices cannot change any cost or flag: the faster
-  // radix heap, which ignores that order, gives the same results.
   if (g.has_negative) {
-    settle_from<cost_heap>(g, n, enter, chemin, CC);
+    cost_heap heap;
+    settle_from(heap, g, n, enter, chemin, CC);
+    return true;
+  }
+  // With no negative value no cost goes below the last one settled, so the
+  // faster radix heap applies. Which of equally cheap vertices is settled
+  // first can change a predecessor, but no cost and no flag: where the
+  // predecessors are not wanted, the radix heap saves ordering the ties.
+  if (wanted == predecessors::exact) {
+    radix_heap<true> heap;
+    settle_from(heap, g, n, enter, chemin, CC);
   } else {
-    settle_from<radix_heap>(g, n, enter, chemin, CC);
+    radix_heap<false> heap;
+    settle_from(heap, g, n, enter, chemin, CC);
   }
   return true;
 }
@@ -142,7 +154,7 @@ parcours meilleursChemins(const graphe& dj, int32_t enter) {
   p.enter = enter;
   p.chemin.assign(n, way{-1, -1});
   const std::unique_ptr<bool[]> CC(new bool[n]());
-  p.enterInGraph = settle_best_paths(dj, n, enter, p.chemin, CC.get());
+  p.enterInGraph = settle_best_paths(dj, n, enter, p.chemin, CC.get(), predecessors::exact);
   p.CC.assign(CC.get(), CC.get() + n);
   return p;
 }
@@ -153,7 +165,8 @@ bool djikstra(graphe& dj, int32_t enter) {
   dj.CC = new bool[n]();
   if (n == 0) return true;
   std::vector<way> chemin(n, way{-1, -1});
-  const bool starts = settle_best_paths(dj, n, enter, chemin, dj.CC);
+  // The predecessors are neither printed nor kept.
+  const bool starts = settle_best_paths(dj, n, enter, chemin, dj.CC, predecessors::unused);
   print_costs(chemin);
   return starts;
 }

@@ -4,7 +4,12 @@
 // the last cost taken out; taking out refills bucket 0 from the first
 // non-empty bucket. Each entry moves down at most 64 times, and buckets are
 // read and written in order, which suits the cache far better than a tree.
-// Among equal costs it takes out any entry first.
+//
+// With TiesByVertex, of equally cheap entries the lowest vertex comes out
+// first, as from cost_heap: a refilled bucket 0 is sorted on the vertex, and
+// the entries pushed at the last cost while it empties wait in a binary heap
+// beside it. Without, equally cheap entries come out in any order, which
+// saves the sorting.
 #pragma once
 
 #include <algorithm>
@@ -17,9 +22,11 @@
 
 namespace graphe_internal {
 
+template <bool TiesByVertex>
 struct radix_heap {
-  std::array<std::vector<cost_entry>, 65> buckets;
-  uint64_t last = 0;  // the last cost taken out; no cost pushed may be lower
+  std::array<std::vector<cost_entry>, 65> buckets;  // bucket 0 sorted, lowest vertex last
+  std::vector<cost_entry> late;                     // pushed at cost `last`: a heap, lowest vertex on top
+  uint64_t last = 0;                                // the last cost taken out; no cost pushed may be lower
   std::size_t size = 0;
 };
 
@@ -34,17 +41,37 @@ inline unsigned bit_width(uint64_t x) {
 #endif
 }
 
-inline bool empty(const radix_heap& heap) { return heap.size == 0; }
+inline bool higher_vertex(const cost_entry& a, const cost_entry& b) { return a.vertex > b.vertex; }
 
-// `entry.cost` must be 0 or more, and not below the last cost taken out.
-inline void push(radix_heap& heap, cost_entry entry) {
-  heap.buckets[bit_width(static_cast<uint64_t>(entry.cost) ^ heap.last)].push_back(entry);
-  ++heap.size;
+template <bool TiesByVertex>
+bool empty(const radix_heap<TiesByVertex>& heap) {
+  return heap.size == 0;
 }
 
-// Removes and returns an entry of the lowest cost; the heap must not be empty.
-inline cost_entry pop(radix_heap& heap) {
-  if (heap.buckets[0].empty()) {
+// `entry.cost` must be 0 or more, and not below the last cost taken out.
+// Time: O(1), or with TiesByVertex O(log k) for the k entries pushed at the
+// last cost.
+template <bool TiesByVertex>
+void push(radix_heap<TiesByVertex>& heap, cost_entry entry) {
+  ++heap.size;
+  const unsigned i = bit_width(static_cast<uint64_t>(entry.cost) ^ heap.last);
+  if (i > 0 || !TiesByVertex) {
+    heap.buckets[i].push_back(entry);
+    return;
+  }
+  heap.late.push_back(entry);
+  std::push_heap(heap.late.begin(), heap.late.end(), higher_vertex);
+}
+
+// Removes and returns an entry of the lowest cost, the lowest vertex of
+// equally cheap ones with TiesByVertex; the heap must not be empty. Time:
+// amortized O(64) moves per entry, and with TiesByVertex the sorting of each
+// refilled bucket 0.
+template <bool TiesByVertex>
+cost_entry pop(radix_heap<TiesByVertex>& heap) {
+  std::vector<cost_entry>& sorted = heap.buckets[0];
+  std::vector<cost_entry>& late = heap.late;
+  if (sorted.empty() && (!TiesByVertex || late.empty())) {
     std::size_t i = 1;
     while (heap.buckets[i].empty()) ++i;
     std::vector<cost_entry>& from = heap.buckets[i];
@@ -54,10 +81,18 @@ inline cost_entry pop(radix_heap& heap) {
     // Every entry of bucket i now differs from `lowest` in a lower bit only.
     for (const cost_entry& e : from) heap.buckets[bit_width(static_cast<uint64_t>(e.cost) ^ lowest)].push_back(e);
     from.clear();
+    if (TiesByVertex) std::sort(sorted.begin(), sorted.end(), higher_vertex);
   }
-  const cost_entry top = heap.buckets[0].back();
-  heap.buckets[0].pop_back();
   --heap.size;
+  cost_entry top;
+  if (!TiesByVertex || late.empty() || (!sorted.empty() && sorted.back().vertex < late.front().vertex)) {
+    top = sorted.back();
+    sorted.pop_back();
+  } else {
+    top = late.front();
+    std::pop_heap(late.begin(), late.end(), higher_vertex);
+    late.pop_back();
+  }
   return top;
 }
 

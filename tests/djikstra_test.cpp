@@ -119,3 +119,58 @@ TEST(Djikstra, IgnoresArcsMissingFromOneOfTheSequences) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<int64_t> costs_of(const parcours& p) {
+  std::vector<int64_t> costs;
+  for (const way& w : p.chemin) costs.push_back(w.cout);
+  return costs;
+}
+
+// The values are what djikstra prints and flags, computed without a byte of
+// output and without touching the record.
+TEST(MeilleursChemins, GivesWhatDjikstraPrintsAndFlags) {
+  for (CostCase& c : cost_cases()) {
+    SCOPED_TRACE(c.name);
+    parcours p;
+    const captured_output out = capture_cout([&] { p = meilleursChemins(c.dj, c.enter); });
+    EXPECT_EQ(out.text, "");
+    EXPECT_EQ(c.dj.CC, nullptr);
+    EXPECT_EQ(p.enter, c.enter);
+    EXPECT_EQ(costs_of(p), c.costs);
+    EXPECT_EQ(p.CC, c.settled);
+    EXPECT_EQ(p.enterInGraph, c.dj.nbSommets > 0 && c.result);
+  }
+}
+
+struct PrecCase {
+  const char* name;
+  graphe dj;
+  int32_t enter;
+  std::vector<int32_t> prec;
+};
+
+TEST(MeilleursChemins, GivesThePredecessorOfEveryVertex) {
+  const PrecCase cases[] = {
+      {"three vertices from 0", make_graph(3, kThree), 0, {0, 0, 1}},
+      {"not reached keeps -1", make_graph(3, kThree), 1, {-1, 1, 1}},
+      {"a cheaper detour", make_graph(3, {{0, 5, 1}, {0, 1, 2}, {2, 1, 1}}), 0, {0, 2, 0}},
+      // 3 is reached from 1 at cost 3, then from 2 at the same cost.
+      {"an equal cost keeps the earlier predecessor",
+       make_graph(4, {{0, 1, 1}, {0, 1, 2}, {1, 2, 3}, {2, 2, 3}}),
+       0,
+       {0, 0, 0, 1}},
+      {"a negative value can change the start's own", make_graph(2, {{0, 1, 1}, {1, -5, 0}}), 0, {1, 0}},
+      {"start out of range", make_graph(3, kThree), 3, {-1, -1, -1}},
+  };
+  for (const PrecCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const parcours p = meilleursChemins(c.dj, c.enter);
+    std::vector<int32_t> prec;
+    for (const way& w : p.chemin) prec.push_back(w.prec);
+    EXPECT_EQ(prec, c.prec);
+  }
+}
+
+}  // namespace
