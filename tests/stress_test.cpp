@@ -78,8 +78,40 @@ graphe random_graph() {
   return dj;
 }
 
+// The path cheminVers gives to every vertex must follow the predecessors of
+// `p` from its start, and a loop must be one: walking the predecessors from
+// the vertex for nbSommets steps never meets the start.
+void expect_paths_follow_predecessors(const parcours& p) {
+  const auto n = static_cast<int32_t>(p.chemin.size());
+  std::vector<int32_t> path;
+  for (int32_t v = -1; v <= n; ++v) {
+    const etatChemin state = cheminVers(p, v, path);
+    const bool reached = p.enterInGraph && v >= 0 && v < n && p.chemin[static_cast<std::size_t>(v)].cout != -1;
+    if (!reached) {
+      EXPECT_EQ(state, etatChemin::absent) << "vertex " << v;
+      continue;
+    }
+    if (state == etatChemin::boucle) {
+      int32_t u = v;
+      for (int32_t step = 0; step < n && u != p.enter; ++step) u = p.chemin[static_cast<std::size_t>(u)].prec;
+      EXPECT_NE(u, p.enter) << "vertex " << v << " leads back to the start";
+      EXPECT_TRUE(path.empty());
+      continue;
+    }
+    ASSERT_EQ(state, etatChemin::trouve) << "vertex " << v;
+    ASSERT_FALSE(path.empty());
+    EXPECT_LE(path.size(), p.chemin.size());
+    EXPECT_EQ(path.front(), p.enter);
+    EXPECT_EQ(path.back(), v);
+    for (std::size_t k = 1; k < path.size(); ++k) {
+      EXPECT_EQ(p.chemin[static_cast<std::size_t>(path[k])].prec, path[k - 1]) << "vertex " << v;
+    }
+  }
+}
+
 // Runs both djikstra from every start, in range or just outside it, and
-// compares the printed bytes, the results and the flags left.
+// compares the printed bytes, the results and the flags left; then the values
+// of meilleursChemins, predecessors included, with the model's.
 void expect_same_costs(const graphe& dj) {
   const int32_t n = dj.nbSommets;
   for (int32_t enter = -1; enter <= std::max(n, 0); ++enter) {
@@ -94,9 +126,39 @@ void expect_same_costs(const graphe& dj) {
     EXPECT_EQ(ours_result, model_result);
     EXPECT_TRUE(flushed_after_every_line(ours_out));
     for (int32_t v = 0; v < n; ++v) EXPECT_EQ(ours.CC[v], model.CC[v]) << "vertex " << v;
+
+    graphe again = dj;
+    std::vector<way> model_chemin;
+    capture_cout([&] { literal::djikstra(again, enter, model_chemin); });
+    const parcours p = meilleursChemins(dj, enter);
+    EXPECT_EQ(p.enter, enter);
+    EXPECT_EQ(p.enterInGraph, n > 0 && model_result);
+    ASSERT_EQ(p.chemin.size(), model_chemin.size());
+    ASSERT_EQ(p.CC.size(), model_chemin.size());
+    for (std::size_t v = 0; v < p.chemin.size(); ++v) {
+      EXPECT_EQ(p.chemin[v].cout, model_chemin[v].cout) << "vertex " << v;
+      EXPECT_EQ(p.chemin[v].prec, model_chemin[v].prec) << "vertex " << v;
+      EXPECT_EQ(p.CC[v], model.CC[v]) << "vertex " << v;
+    }
+    expect_paths_follow_predecessors(p);
     delete[] ours.CC;
     delete[] model.CC;
+    delete[] again.CC;
   }
+}
+
+// The summary of the file check is what lecture set on a new record, and the
+// findings listed and omitted are all those counted.
+void expect_check_summarizes(const verification& v, const graphe& read) {
+  EXPECT_TRUE(v.ouvert);
+  EXPECT_EQ(v.nbSommets, read.nbSommets);
+  EXPECT_EQ(v.nbArcs, read.nbArcs);
+  EXPECT_EQ(v.nbArcsLus, read.Initial.size());
+  EXPECT_EQ(v.nbErreurs + v.nbAvertissements, [&] {
+    uint64_t all = v.constats.size();
+    for (const uint64_t omitted : v.nbOmis) all += omitted;
+    return all;
+  }());
 }
 
 std::string describe(const graphe& dj) {
@@ -122,6 +184,7 @@ TEST(Stress, LectureReadsRandomFilesLikeTheModel) {
     ASSERT_EQ(ours_out.text, model_out.text);
     ASSERT_EQ(ours_result, model_result);
     expect_same_record(ours, model);
+    expect_check_summarizes(verifier(path), ours);
     if (ours.nbSommets > 10) ours.nbSommets = 10;  // keeps the model's passes and the arrays small
     expect_same_costs(ours);
     if (::testing::Test::HasFailure()) return;
@@ -156,6 +219,30 @@ TEST(Stress, DjikstraMatchesTheModelWithValuesOfZeroOrMore) {
   }
 }
 
+// With no negative value, the arcs of the path to every reached vertex add
+// up to its printed cost: each step is an arc from the predecessor whose value
+// is the difference of their costs.
+void expect_paths_add_up(const graphe& dj, const parcours& p, const std::vector<int64_t>& cost) {
+  std::vector<int32_t> path;
+  for (std::size_t v = 0; v < cost.size(); ++v) {
+    if (cost[v] == -1) continue;
+    ASSERT_EQ(cheminVers(p, static_cast<int32_t>(v), path), etatChemin::trouve) << "vertex " << v;
+    int64_t sum = 0;
+    for (std::size_t k = 1; k < path.size(); ++k) {
+      const int32_t from = path[k - 1];
+      const int32_t to = path[k];
+      const int64_t step = cost[static_cast<std::size_t>(to)] - cost[static_cast<std::size_t>(from)];
+      bool found = false;
+      for (std::size_t a = 0; a < dj.Initial.size() && !found; ++a) {
+        found = dj.Initial[a] == from && dj.Term[a] == to && dj.Val[a] == step;
+      }
+      ASSERT_TRUE(found) << "no arc " << from << " -> " << to << " of value " << step << " on the path to " << v;
+      sum += step;
+    }
+    EXPECT_EQ(sum, cost[v]) << "vertex " << v;
+  }
+}
+
 // With values of 0 or more, the printed costs must form a shortest path tree:
 // no considered arc offers a cheaper cost, and every reached vertex but the
 // start is reached through an arc that gives exactly its cost.
@@ -179,6 +266,7 @@ TEST(Stress, CostsAreShortestForValuesOfZeroOrMore) {
     std::string line;
     while (std::getline(lines, line)) cost.push_back(std::stoll(line.substr(line.rfind(' ') + 1)));
     ASSERT_EQ(cost.size(), static_cast<std::size_t>(dj.nbSommets));
+    expect_paths_add_up(dj, meilleursChemins(dj, start), cost);
     EXPECT_EQ(cost[static_cast<std::size_t>(start)], 0);
     std::vector<bool> tight(cost.size(), false);
     for (int k = 0; k < m; ++k) {
