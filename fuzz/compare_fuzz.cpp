@@ -1,14 +1,18 @@
 // Reads the input as a description file, through a buffer of a size the input
-// picks, and compares the record, the echo, the best path lines, the flags and
-// the printed matrices with the literal model's. The first byte picks the buffer size and the
-// start vertex; the rest is the file.
+// picks, and compares the record, the echo, the best path lines, the flags,
+// the best path values and the printed matrices with the literal model's;
+// checks that the file check summarizes the record read, and that every path
+// ends. The first byte picks the buffer size and the start vertex; the rest is
+// the file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "description_check.h"
 #include "description_reader.h"
 #include "literal_model.h"
 #include "main.h"
@@ -55,14 +59,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   check(ours.nbSommets == model.nbSommets && ours.nbArcs == model.nbArcs);
   check(ours.Initial == model.Initial && ours.Val == model.Val && ours.Term == model.Term);
 
+  std::istringstream again(text);
+  graphe_internal::line_count lines;
+  graphe_internal::token_source checked = graphe_internal::make_token_source(again, chunk);
+  checked.lines = &lines;
+  const verification v = graphe_internal::check_description(checked, lines);
+  check(v.nbSommets == ours.nbSommets && v.nbArcs == ours.nbArcs && v.nbArcsLus == ours.Initial.size());
+  check(v.constats.size() <= 100 * nbGenresConstat);
+
   if (ours.nbSommets > kMaxVertices) ours.nbSommets = model.nbSommets = kMaxVertices;
   bool ours_result = false;
   bool model_result = false;
   const std::string ours_costs = console_of([&] { ours_result = djikstra(ours, enter); });
   const std::string model_costs = console_of([&] { model_result = literal::djikstra(model, enter); });
   check(ours_costs == model_costs && ours_result == model_result);
-  for (int32_t v = 0; v < ours.nbSommets; ++v) check(ours.CC[v] == model.CC[v]);
-  delete[] ours.CC;
+  for (int32_t k = 0; k < ours.nbSommets; ++k) check(ours.CC[k] == model.CC[k]);
+
+  std::vector<way> model_chemin;
+  console_of([&] { literal::djikstra(model, enter, model_chemin); });
+  const parcours p = meilleursChemins(ours, enter);
+  check(p.chemin.size() == model_chemin.size());
+  std::vector<int32_t> path;
+  for (std::size_t k = 0; k < p.chemin.size(); ++k) {
+    check(p.chemin[k].cout == model_chemin[k].cout && p.chemin[k].prec == model_chemin[k].prec);
+    check(p.CC[k] == ours.CC[k]);
+    const etatChemin state = cheminVers(p, static_cast<int32_t>(k), path);
+    check(state != etatChemin::trouve || (path.front() == enter && path.back() == static_cast<int32_t>(k)));
+  }
   delete[] model.CC;
 
   const std::string ours_matrices = console_of([&] {
@@ -81,9 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   });
   check(ours_matrices == model_matrices);
   literal::release_matrices(model, model.nbSommets);
-  ours.nbSommets = 0;
-  matrice(ours);  // releases the matrices it replaces
-  delete[] ours.matrixAdj;
-  delete[] ours.matrixVal;
+  liberer(ours);
   return 0;
 }

@@ -1,13 +1,14 @@
 // Runs the input as a sequence of the module's operations on one record, in
 // any order: reads of short description files that change the vertex count,
 // matrices made and filled, prints given the record's own matrices or none,
-// best path costs from any start. The sanitizers catch any read or write
-// outside an array, and any leak.
+// best path costs and values from any start, paths to any vertex, releases.
+// The sanitizers catch any read or write outside an array, and any leak.
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "description_reader.h"
 #include "main.h"
@@ -41,7 +42,7 @@ int32_t** matrix_to_print(const graphe& dj, uint8_t choice) {
 
 void run(graphe& dj, bytes& in) {
   while (in.pos < in.size) {
-    switch (in.next() % 7) {
+    switch (in.next() % 9) {
       case 0: {
         const std::size_t length = in.next();
         const std::size_t chunk = 1 + length % 7;
@@ -58,7 +59,14 @@ void run(graphe& dj, bytes& in) {
       case 3: matriceVal(dj); break;
       case 4: printMatriceAdj(matrix_to_print(dj, in.next()), dj); break;
       case 5: printMatriceVal(matrix_to_print(dj, in.next()), dj); break;
-      default: djikstra(dj, static_cast<int32_t>(in.next()) - 2); break;
+      case 6: djikstra(dj, static_cast<int32_t>(in.next()) - 2); break;
+      case 7: {
+        const parcours p = meilleursChemins(dj, static_cast<int32_t>(in.next()) - 2);
+        std::vector<int32_t> path;
+        cheminVers(p, static_cast<int32_t>(in.next()) - 2, path);
+        break;
+      }
+      default: liberer(dj); break;
     }
   }
 }
@@ -72,10 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   bytes in{data, size};
   run(dj, in);
   std::cout.rdbuf(old);
-  dj.nbSommets = 0;
-  matrice(dj);  // releases the matrices it replaces
-  delete[] dj.matrixAdj;
-  delete[] dj.matrixVal;
-  delete[] dj.CC;
+  liberer(dj);
   return 0;
 }
