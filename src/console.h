@@ -22,10 +22,14 @@ char* append_decimal(char* out, char* end, Int value) {
   return std::to_chars(out, end, value).ptr;
 }
 
-// Appends the bytes of `text` at `out` and returns the end of what was written.
-inline char* append_text(char* out, std::string_view text) {
-  for (char c : text) *out++ = c;
-  return out;
+// Appends the bytes of `text` at `out`, which must have room for them before
+// `end`, and returns the end of what was written. Bounded by `end` all the
+// same, so that no count of what came before can make it write past a buffer.
+inline char* append_text(char* out, char* end, std::string_view text) {
+  const std::size_t room = static_cast<std::size_t>(end - out);
+  const std::size_t size = text.size() < room ? text.size() : room;
+  for (std::size_t i = 0; i < size; ++i) out[i] = text[i];
+  return out + size;
 }
 
 }  // namespace graphe_internal

@@ -137,11 +137,11 @@ void print_costs(const std::vector<way>& chemin) {
   char line[kLabel.size() + kMaxDecimal + 3 + kMaxDecimal + 1];
   char* const end = line + sizeof line;
   for (std::size_t j = 0; j < chemin.size(); ++j) {
-    char* out = append_text(line, kLabel);
+    char* out = append_text(line, end, kLabel);
     out = append_decimal(out, end, j);
-    out = append_text(out, " = ");
+    out = append_text(out, end, " = ");
     out = append_decimal(out, end, chemin[j].cout);
-    *out++ = '\n';
+    out = append_text(out, end, "\n");
     print_line(std::string_view(line, static_cast<std::size_t>(out - line)));
   }
 }

@@ -45,9 +45,9 @@ void print_matrix(std::string_view heading, int32_t** mat, int32_t nbSommets) {
     char* out = line.data();
     for (std::size_t j = 0; j < n; ++j) {
       out = append_decimal(out, end, mat[i][j]);
-      out = append_text(out, " | ");
+      out = append_text(out, end, " | ");
     }
-    *out++ = '\n';
+    out = append_text(out, end, "\n");
     print_line(std::string_view(line.data(), static_cast<std::size_t>(out - line.data())));
   }
 }
