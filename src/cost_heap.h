@@ -1,5 +1,7 @@
 // A 4-ary min-heap of (cost, vertex) pairs: the next vertex to settle is the
 // cheapest one, the lowest-numbered of equally cheap ones.
+// Time: push O(log n), pop O(log n) for n entries (a tree log4 n deep, pop
+// comparing up to 4 children a level).
 #pragma once
 
 #include <algorithm>

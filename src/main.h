@@ -167,10 +167,13 @@ void printMatriceVal(int32_t** mat, graphe dj);
 // nbArcs - 1 that have both ends in range; costs are 64-bit and saturate.
 // Replaces `CC` by a new array that flags the start and every vertex settled.
 // Negative values are accepted: a settled vertex may still have its cost
-// lowered, but is not expanded again. Time: O((n + m) log n) for values of 0
-// or more. Prints nothing and returns true if nbSommets is 0 or less; if
-// `enter` is out of range, prints -1 for every vertex, flags none and returns
-// false; returns true otherwise.
+// lowered, but is not expanded again. Time: O(n + m log C) for values of 0
+// or more, C the largest cost found (log C at most 64: a radix heap, each arc
+// offered once); with a negative value, O(log n) per arc offered (a 4-ary
+// heap), each of the n passes offering the arcs of one vertex. Prints nothing
+// and returns true if nbSommets is 0 or less; if `enter` is out of range,
+// prints -1 for every vertex, flags none and returns false; returns true
+// otherwise.
 bool djikstra(graphe& dj, int32_t enter);
 
 // meilleursChemins()

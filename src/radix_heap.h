@@ -10,6 +10,11 @@
 // the entries pushed at the last cost while it empties wait in a binary heap
 // beside it. Without, equally cheap entries come out in any order, which
 // saves the sorting.
+//
+// Time: push O(1); pop O(log C) amortized, C the largest cost pushed (log C
+// at most 64): each entry moves down at most once a bit of C, and a refill
+// scans at most 65 buckets. With TiesByVertex, add the sorting of each
+// refilled bucket 0 and O(log k) a push at the last cost, k such entries.
 #pragma once
 
 #include <algorithm>
