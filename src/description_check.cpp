@@ -220,7 +220,7 @@ void ends_early(check_steps& s, const char* where) {
        [&] { return std::string("le fichier se termine ") + where; });
 }
 
-void label(check_steps& /*s*/, std::string_view /*token*/) {}
+void label(check_steps& /*s*/, token_place /*place*/) {}
 void echo(check_steps& /*s*/, bool /*found*/, std::string_view /*token*/) {}
 
 void vertex_count(check_steps& s, std::string_view token) {

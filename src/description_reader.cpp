@@ -24,29 +24,41 @@ void reserve_arcs(graphe& dj, std::streamoff bytes_left) {
   dj.Term.reserve(dj.Term.size() + extra);
 }
 
-void print_vertex_count_echo(std::string_view token) {
-  std::string line = " Nombre de sommet : ";
-  line.append(token);
-  line += '\n';
-  print_line(line);
-}
+constexpr std::string_view kEchoLabel = " Nombre de sommet : ";
 
 // The steps that fill the record: the counts are overwritten by each token
 // that gives them, and an arc is appended once its three tokens are read, so
 // that a triple cut short by the end of the input is dropped.
 struct record_steps {
   graphe& dj;
-  const token_source& src;
+  token_source& src;
   std::streamoff size;  // of the input, or -1
-  std::string echoed;   // the last of the first two tokens read
+  bool has_label;       // a first token was found, at `label_at`
+  token_place label_at;
   int32_t initial;
   int32_t value;
 };
 
-void label(record_steps& s, std::string_view token) { s.echoed.assign(token); }
+void label(record_steps& s, token_place place) {
+  s.has_label = true;
+  s.label_at = place;
+}
+
+// The echo shows the last of the first two tokens. The label, shown only when
+// no second token follows, is read back then straight into the line, which is
+// its only copy however long it is.
 void echo(record_steps& s, bool found, std::string_view token) {
-  if (found) s.echoed.assign(token);
-  print_vertex_count_echo(s.echoed);
+  std::string line;
+  const std::size_t shown = found ? token.size() : s.has_label ? static_cast<std::size_t>(s.label_at.size) : 0;
+  line.reserve(kEchoLabel.size() + shown + 1);
+  line = kEchoLabel;
+  if (found) {
+    line.append(token);
+  } else if (s.has_label) {
+    read_back(s.src, s.label_at, line);
+  }
+  line += '\n';
+  print_line(line);
 }
 void vertex_count(record_steps& s, std::string_view token) { s.dj.nbSommets = token_value(token); }
 // The arc count is the value of the last token from "nb_arc" on, so the word
@@ -72,7 +84,7 @@ void ended(record_steps& /*s*/, input_end /*where*/) {}
 }  // namespace
 
 void read_description(graphe& dj, token_source& src, std::streamoff size) {
-  record_steps steps{dj, src, size, {}, 0, 0};
+  record_steps steps{dj, src, size, false, {}, 0, 0};
   walk_description(src, steps);
 }
 

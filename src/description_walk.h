@@ -21,7 +21,9 @@ enum class input_end {
 
 // Reads the tokens of `src` and calls these functions on `steps`, in file
 // order; they are found by the type of the record `steps`:
-//   label(steps, token)         the first token;
+//   label(steps, place)         the first token, skipped rather than read:
+//                               only where it is (see skip_token()), since
+//                               it may be of any length and is seldom used;
 //   echo(steps, found, token)   after the read of the second token, which
 //                               found none if `found` is false;
 //   vertex_count(steps, token)  each token from the second up to "nb_arc";
@@ -37,9 +39,10 @@ enum class input_end {
 // Each view is valid only during its call.
 template <typename Steps>
 void walk_description(token_source& src, Steps& steps) {
+  token_place first;
+  bool more = skip_token(src, first);
+  if (more) label(steps, first);
   std::string_view token;
-  bool more = next_token(src, token);
-  if (more) label(steps, token);
   more = more && next_token(src, token);
   echo(steps, more, token);
   if (!more) return ended(steps, input_end::before_count);

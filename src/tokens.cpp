@@ -8,6 +8,8 @@ namespace graphe_internal {
 token_source make_token_source(std::istream& in, std::size_t chunk_size) {
   token_source src;
   src.in = &in;
+  // tellg() gives -1, and sets no error, where the stream cannot seek.
+  src.origin = in.tellg();
   src.chunk.resize(chunk_size);
   return src;
 }
@@ -38,13 +40,53 @@ void count_line_ends(line_count& lines, const token_source& src, std::uint64_t o
   lines.counted = offset;
 }
 
-bool next_token_across_chunks(token_source& src, std::string_view& token) {
-  // Skip the blanks up to the token's first byte, loading chunks as needed.
+namespace {
+
+// Skips the blanks up to the next token's first byte, loading chunks as
+// needed; returns false at the end of the input.
+bool reach_token(token_source& src) {
   for (;;) {
     while (src.pos < src.end && is_token_space(src.chunk[src.pos])) ++src.pos;
-    if (src.pos < src.end) break;
+    if (src.pos < src.end) return true;
     if (!refill(src)) return false;
   }
+}
+
+}  // namespace
+
+bool skip_token(token_source& src, token_place& place) {
+  if (!reach_token(src)) return false;
+  const bool keep = src.origin == std::streampos(-1);
+  src.skipped.clear();
+  place.offset = src.loaded - src.end + src.pos;
+  for (;;) {
+    const std::size_t start = src.pos;
+    while (src.pos < src.end && !is_token_space(src.chunk[src.pos])) ++src.pos;
+    if (keep) src.skipped.append(src.chunk.data() + start, src.pos - start);
+    if (src.pos < src.end || !refill(src)) break;
+  }
+  place.size = src.loaded - src.end + src.pos - place.offset;
+  return true;
+}
+
+bool read_back(token_source& src, const token_place& place, std::string& out) {
+  if (src.origin == std::streampos(-1)) {
+    out += src.skipped;
+    return true;
+  }
+  std::istream& in = *src.in;
+  in.clear();
+  in.seekg(src.origin + static_cast<std::streamoff>(place.offset));
+  const std::size_t at = out.size();
+  out.resize(at + place.size);
+  in.read(out.data() + at, static_cast<std::streamsize>(place.size));
+  const auto got = static_cast<std::size_t>(in.gcount());
+  out.resize(at + got);
+  return got == place.size;
+}
+
+bool next_token_across_chunks(token_source& src, std::string_view& token) {
+  if (!reach_token(src)) return false;
   // Gather the token's bytes until a blank or the end of the input.
   src.spill.clear();
   for (;;) {

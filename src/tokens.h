@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ios>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -19,15 +20,24 @@ struct line_count {
 };
 
 // The tokens of one input stream. Its memory is one chunk, plus the longest
-// token that crossed the end of a chunk.
+// token read that crossed the end of a chunk; a token skipped costs nothing
+// where the stream can go back to it.
 struct token_source {
   std::istream* in = nullptr;
+  std::streampos origin = -1;  // the stream's position at the start, -1 if it cannot go back
   std::vector<char> chunk;
   std::size_t pos = 0;          // next unread byte of the chunk
   std::size_t end = 0;          // bytes held by the chunk
   std::uint64_t loaded = 0;     // bytes loaded from the stream so far
   std::string spill;            // a token that crossed the end of a chunk
+  std::string skipped;          // the token last skipped, where the stream cannot go back
   line_count* lines = nullptr;  // if set, counts the line ends of each chunk before it is replaced
+};
+
+// Where a token lies in the input: the offset of its first byte, and its size.
+struct token_place {
+  std::uint64_t offset = 0;
+  std::uint64_t size = 0;
 };
 
 // A token source over `in` with an empty chunk of `chunk_size` bytes.
@@ -48,6 +58,18 @@ inline std::uint64_t token_offset(const token_source& src, std::string_view toke
 // Space, \t, \n, \v, \f and \r separate tokens; every other byte, NUL and
 // non-ASCII included, belongs to one.
 inline bool is_token_space(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') < 5; }
+
+// Moves past the next token without gathering its bytes, so that a token of
+// any length costs no memory, and sets `place`; returns false at the end of
+// the input. Where the stream cannot go back (a pipe), the bytes are kept in
+// `skipped` after all, for read_back().
+bool skip_token(token_source& src, token_place& place);
+
+// Appends to `out` the bytes of the token that skip_token() last skipped at
+// `place`, reading them again from the stream, in place, with no copy in
+// between. Moves the stream: call it once the tokens are read. Returns false,
+// having appended what it could, if the stream fails to give them again.
+bool read_back(token_source& src, const token_place& place, std::string& out);
 
 // next_token() for a token that does not end inside the loaded chunk.
 bool next_token_across_chunks(token_source& src, std::string_view& token);

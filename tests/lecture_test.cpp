@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <limits>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "description_reader.h"
@@ -57,6 +59,7 @@ const ReadCase kCases[] = {
     {"ends inside the arc count", "g 3 nb_arc 2", 3, 2, {}, {}, {}, "3"},
     {"ends right after graphe", "g 3 nb_arc 2 graphe", 3, 2, {}, {}, {}, "3"},
     {"a single token", "label\n", 0, 0, {}, {}, {}, "label"},
+    {"a single token with no line end", "  label", 0, 0, {}, {}, {}, "label"},
     {"blanks only", " \n\t\r\n", 0, 0, {}, {}, {}, ""},
     {"empty file", "", 0, 0, {}, {}, {}, ""},
     {"NUL and non-ASCII bytes belong to tokens",
@@ -100,6 +103,34 @@ TEST(Lecture, ReadsTheSameAcrossBufferBoundaries) {
     for (std::size_t chunk = 1; chunk <= 9; ++chunk) {
       SCOPED_TRACE(std::string(c.name) + ", buffer of " + std::to_string(chunk));
       std::istringstream in(c.text);
+      graphe_internal::token_source src = graphe_internal::make_token_source(in, chunk);
+      graphe dj;
+      const captured_output out = capture_cout([&] { graphe_internal::read_description(dj, src, -1); });
+      EXPECT_EQ(out.text, " Nombre de sommet : " + c.echo + "\n");
+      expect_record(dj, c);
+    }
+  }
+}
+
+// A stream that cannot seek, as a pipe: the label, which the reader skips
+// and reads again only to echo it, is kept on the way instead.
+class one_way_buf : public std::streambuf {
+ public:
+  explicit one_way_buf(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ private:
+  std::string text_;
+};
+
+TEST(Lecture, EchoesTheLabelOfAStreamThatCannotGoBack) {
+  for (const ReadCase& c : kCases) {
+    for (std::size_t chunk = 1; chunk <= 9; ++chunk) {
+      SCOPED_TRACE(std::string(c.name) + ", buffer of " + std::to_string(chunk));
+      one_way_buf buf(c.text);
+      std::istream in(&buf);
+      ASSERT_EQ(in.tellg(), std::streampos(-1));
       graphe_internal::token_source src = graphe_internal::make_token_source(in, chunk);
       graphe dj;
       const captured_output out = capture_cout([&] { graphe_internal::read_description(dj, src, -1); });
