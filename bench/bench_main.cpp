@@ -1,7 +1,10 @@
-// graphe_bench: runs the benchmarks, then prints the comparisons between the
-// variants of each family, computed from the figures of this one run. Exits
-// with 1 if any benchmark failed its check.
+// graphe_bench: runs the benchmarks, then prints for each size the table of
+// this one run's figures that the README shows, each beside the way it is
+// compared with. Exits with 1 if any benchmark failed its check.
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -55,74 +58,121 @@ class recording_reporter : public benchmark::ConsoleReporter {
 };
 
 template <typename... Args>
-void say(const char* format, Args... args) {
-  char line[512];
-  std::snprintf(line, sizeof line, format, args...);
-  std::cout << "  " << line << '\n';
+std::string format(const char* pattern, Args... args) {
+  char text[256];
+  std::snprintf(text, sizeof text, pattern, args...);
+  return text;
 }
 
-void print_comparisons(const std::map<std::string, figures>& results) {
-  const auto find = [&](const std::string& key) -> const figures* {
-    const auto found = results.find(key);
+// 20000 -> "20,000".
+std::string grouped(int64_t value) {
+  std::string digits = std::to_string(value);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return digits;
+}
+
+std::string duration(double ms) {
+  if (ms >= 1000) return format("%.2f s", ms / 1e3);
+  if (ms >= 10) return format("%.0f ms", ms);
+  if (ms >= 0.1) return format("%.2f ms", ms);
+  return format("%.1f us", ms * 1e3);
+}
+
+std::string rate(const figures& f) {
+  const double mb = f.bytes_per_second / 1e6;
+  return mb >= 1000 ? format("%.1f GB/s", mb / 1e3) : format("%.0f MB/s", mb);
+}
+
+// How many times as long `slow` takes as `fast`.
+std::string times(double slow, double fast) {
+  const double ratio = slow / fast;
+  return ratio >= 10 ? format("%.0fx", ratio) : format("%.2fx", ratio);
+}
+
+std::string sized(const graph_size& size) {
+  return grouped(size.vertices) + " vertices, " + grouped(size.arcs) + " arcs";
+}
+
+void row(const std::string& what, const std::string& ours, const std::string& beside) {
+  std::cout << "| " << what << " | " << ours << " | " << beside << " |\n";
+}
+
+// The table of the figures of one label, as the README shows it; a row whose
+// benchmarks did not run is left out.
+void print_table(const std::map<std::string, figures>& results, const std::string& label) {
+  const auto find = [&](const std::string& family, const char* variant) -> const figures* {
+    const auto found = results.find(family + "/" + variant + "/" + label);
     return found == results.end() ? nullptr : &found->second;
   };
-  std::cout << "\nComparisons from this run (wall time per iteration, MB = 10^6 bytes):\n";
-  for (const std::string label : {"Small", "Big"}) {
-    const figures* lecture = find("Read/lecture/" + label);
-    const figures* plain = find("Read/plain/" + label);
-    if (lecture != nullptr && plain != nullptr) {
-      say("Read %s: lecture %.1f MB/s (%.1f ms), plain reader %.1f MB/s (%.1f ms): lecture is %.1fx as fast",
-          label.c_str(), lecture->bytes_per_second / 1e6, lecture->ms, plain->bytes_per_second / 1e6, plain->ms,
-          plain->ms / lecture->ms);
-    }
-    const figures* fresh = find("Memory/first_touch/" + label);
-    const figures* again = find("Memory/second_pass/" + label);
-    if (fresh != nullptr && again != nullptr) {
-      const double faulting = fresh->ms - again->ms;
-      say("Memory %s: writing fresh memory %.2f ms, writing it again %.2f ms: first touch adds %.2f ms", label.c_str(),
-          fresh->ms, again->ms, faulting);
-      if (lecture != nullptr) {
-        say("Memory %s: that is %.0f%% of lecture's %.1f ms on the file whose arcs fill that memory", label.c_str(),
-            100.0 * faulting / lecture->ms, lecture->ms);
-      }
-    }
-    const figures* literal = find("VsLiteral/literal/" + label);
-    const figures* ours_literal = find("VsLiteral/ours/" + label);
-    if (literal != nullptr && ours_literal != nullptr) {
-      say("VsLiteral %s: literal model %.1f ms, ours %.3f ms: literal/ours = %.0f", label.c_str(), literal->ms,
-          ours_literal->ms, literal->ms / ours_literal->ms);
-    }
-    const figures* fills = find("Fills/ours/" + label);
-    const figures* literal_fills = find("Fills/literal/" + label);
-    if (fills != nullptr && literal_fills != nullptr) {
-      const graph_size& ours_size = label == "Big" ? kMatrixBig : kMatrixSmall;
-      const graph_size& literal_size = label == "Big" ? kMatrixLiteralBig : kMatrixLiteralSmall;
-      const double scale = [&] {
-        const double n = static_cast<double>(ours_size.vertices) / literal_size.vertices;
-        return n * n * (static_cast<double>(ours_size.arcs) / literal_size.arcs);
-      }();
-      const double extrapolated = literal_fills->ms * scale;
-      say("Fills %s: ours %.2f ms at %d vertices and %d arcs; literal %.1f ms at %d and %d, so about %.0f s at ours "
-          "(x%.0f): literal/ours = %.0f",
-          label.c_str(), fills->ms, ours_size.vertices, ours_size.arcs, literal_fills->ms, literal_size.vertices,
-          literal_size.arcs, extrapolated / 1e3, scale, extrapolated / fills->ms);
-    }
-    const figures* print = find("Print/ours/" + label);
-    const figures* per_cell = find("Print/per_cell/" + label);
-    if (print != nullptr && per_cell != nullptr) {
-      say("Print %s: ours %.1f MB/s (%.1f ms), a stream insertion per cell %.1f MB/s (%.1f ms): ours is %.1fx as fast",
-          label.c_str(), print->bytes_per_second / 1e6, print->ms, per_cell->bytes_per_second / 1e6, per_cell->ms,
-          per_cell->ms / print->ms);
-    }
-    const figures* boost_graph = find("VsBoost/boost/" + label);
-    const figures* ours_boost = find("VsBoost/ours/" + label);
-    if (boost_graph != nullptr && ours_boost != nullptr) {
-      say("VsBoost %s: ours %.1f ms, Boost.Graph %.1f ms: ours/Boost = %.2f", label.c_str(), ours_boost->ms,
-          boost_graph->ms, ours_boost->ms / boost_graph->ms);
-    }
+  const bool big = label == "Big";
+  std::cout << "\nFigures of this run, " << label << " sizes (wall time per iteration, MB = 10^6 bytes):\n\n";
+  std::cout << "| what | ours | beside it |\n|---|---|---|\n";
+
+  const figures* lecture = find("Read", "lecture");
+  const figures* checked = find("Read", "verifier");
+  const figures* plain = find("Read", "plain");
+  if (lecture != nullptr && plain != nullptr) {
+    const double mb = lecture->bytes_per_second * lecture->ms / 1e9;
+    row(format("`lecture` of the %.0f MB file (%s)", mb, sized(big ? kBig : kSmall).c_str()),
+        rate(*lecture) + " (" + duration(lecture->ms) + ")",
+        "`ifstream >> string` + `atoi`: " + rate(*plain) + " (" + times(plain->ms, lecture->ms) + " as long)");
+  }
+  if (lecture != nullptr && checked != nullptr) {
+    row("`verifier` of the same file", rate(*checked) + " (" + duration(checked->ms) + ")",
+        "`lecture`: verifier takes " + times(checked->ms, lecture->ms) + " as long");
+  }
+  const figures* djikstra = find("BestPaths", "djikstra");
+  const figures* values = find("BestPaths", "meilleursChemins");
+  const figures* boost_graph = find("BestPaths", "boost");
+  if (djikstra != nullptr && boost_graph != nullptr) {
+    row("`djikstra` from vertex 0, output discarded", duration(djikstra->ms),
+        "Boost.Graph CSR graph + `dijkstra_shortest_paths`: " + duration(boost_graph->ms) +
+            " (ours/Boost = " + format("%.2f", djikstra->ms / boost_graph->ms) + ")");
+  }
+  if (djikstra != nullptr && values != nullptr) {
+    row("`meilleursChemins` from vertex 0, the values without the printing", duration(values->ms),
+        "`djikstra`: " + duration(djikstra->ms) +
+            " (meilleursChemins/djikstra = " + format("%.2f", values->ms / djikstra->ms) + ")");
+  }
+  const figures* literal = find("VsLiteral", "literal");
+  const figures* ours_literal = find("VsLiteral", "ours");
+  if (literal != nullptr && ours_literal != nullptr) {
+    row("`djikstra` at " + sized(big ? kLiteralBig : kLiteralSmall) + ", values 0 to 1000 (radix heap)",
+        duration(ours_literal->ms),
+        "the literal step-by-step passes: " + duration(literal->ms) + " (" + times(literal->ms, ours_literal->ms) +
+            " as long)");
+  }
+  const figures* negative = find("Negative", "literal");
+  const figures* ours_negative = find("Negative", "ours");
+  if (negative != nullptr && ours_negative != nullptr) {
+    const graph_size& size = big ? kNegativeBig : kNegativeSmall;
+    row(format("the same graph size, values %d to 1000 (4-ary heap)", size.lowest_value), duration(ours_negative->ms),
+        "the literal passes: " + duration(negative->ms) + " (" + times(negative->ms, ours_negative->ms) + " as long)");
+  }
+  const figures* fills = find("Fills", "ours");
+  const figures* literal_fills = find("Fills", "literal");
+  if (fills != nullptr && literal_fills != nullptr) {
+    row("matrix fills at " + sized(big ? kFillsBig : kFillsSmall), duration(fills->ms),
+        "the triple loop over cells and arcs: " + duration(literal_fills->ms) + " (" +
+            times(literal_fills->ms, fills->ms) + " as long)");
+  }
+  const figures* print = find("Print", "ours");
+  const figures* per_cell = find("Print", "per_cell");
+  if (print != nullptr && per_cell != nullptr) {
+    const graph_size& size = big ? kPrintBig : kPrintSmall;
+    row("printing a " + grouped(size.vertices) + " x " + grouped(size.vertices) + " matrix, output discarded",
+        rate(*print),
+        "a stream insertion per cell: " + rate(*per_cell) + " (" + times(per_cell->ms, print->ms) + " as long)");
+  }
+  const figures* fresh = find("Memory", "first_touch");
+  const figures* again = find("Memory", "second_pass");
+  if (fresh != nullptr && again != nullptr && lecture != nullptr) {
+    std::cout << "\nOf lecture's " << duration(lecture->ms) << ", about " << duration(fresh->ms - again->ms)
+              << " is the kernel handing out the fresh pages of the arcs (writing fresh memory " << duration(fresh->ms)
+              << ", writing it again " << duration(again->ms) << ").\n";
   }
 #ifndef GRAPHE_BENCH_WITH_BOOST
-  std::cout << "  VsBoost: not built, the Boost.Graph headers were not found when configuring\n";
+  std::cout << "\nBoost.Graph: not measured, its headers were not found when configuring.\n";
 #endif
 }
 
@@ -133,14 +183,20 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   register_read_benchmarks();
   register_memory_benchmarks();
-  register_djikstra_benchmarks();
+  register_best_path_benchmarks();
   register_matrice_benchmarks();
 #ifdef GRAPHE_BENCH_WITH_BOOST
   register_boost_benchmarks();
 #endif
   recording_reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (!reporter.results.empty()) print_comparisons(reporter.results);
+  for (const std::string label : {"Small", "Big"}) {
+    const bool ran = std::any_of(reporter.results.begin(), reporter.results.end(), [&](const auto& result) {
+      const std::string& key = result.first;
+      return key.size() > label.size() && key.compare(key.size() - label.size(), label.size(), label) == 0;
+    });
+    if (ran) print_table(reporter.results, label);
+  }
   benchmark::Shutdown();
   return reporter.failures == 0 ? 0 : 1;
 }

@@ -13,23 +13,28 @@ struct graph_size {
   const char* label;  // "Small" or "Big", the word to filter on
   int32_t vertices;
   int32_t arcs;
+  int32_t lowest_value = 0;  // values are uniform over lowest_value to 1000
 };
 
 inline constexpr graph_size kSmall{"Small", 10'000, 40'000};
 inline constexpr graph_size kBig{"Big", 1'000'000, 4'000'000};
 
 // The literal model makes nbSommets passes over every arc and every vertex,
-// so it is compared with ours at sizes it can finish in seconds.
+// so it is compared with ours at sizes it can finish in seconds: with values
+// of 0 or more, and with some negative values, where djikstra() takes its
+// 4-ary heap rather than its radix heap.
 inline constexpr graph_size kLiteralSmall{"Small", 2'000, 10'000};
 inline constexpr graph_size kLiteralBig{"Big", 20'000, 100'000};
+inline constexpr graph_size kNegativeSmall{"Small", 2'000, 10'000, -50};
+inline constexpr graph_size kNegativeBig{"Big", 20'000, 100'000, -50};
 
-// The matrices have nbSommets^2 cells; the literal fills compare every cell
-// with every arc, so they run at a tenth of the vertices and arcs, and their
-// time is scaled by n^2 x m to the size of ours.
-inline constexpr graph_size kMatrixSmall{"Small", 200, 2'000};
-inline constexpr graph_size kMatrixBig{"Big", 2'000, 200'000};
-inline constexpr graph_size kMatrixLiteralSmall{"Small", 20, 200};
-inline constexpr graph_size kMatrixLiteralBig{"Big", 200, 20'000};
+// The matrices have nbSommets^2 cells. The literal fills compare every cell
+// with every arc, so the fills are compared at sizes they finish in seconds;
+// the print, linear in the cells, at the program's largest matrix.
+inline constexpr graph_size kFillsSmall{"Small", 20, 200};
+inline constexpr graph_size kFillsBig{"Big", 200, 20'000};
+inline constexpr graph_size kPrintSmall{"Small", 200, 2'000};
+inline constexpr graph_size kPrintBig{"Big", 2'000, 200'000};
 
 // "Family/variant/Label/detail", for example
 // "Read/lecture/Big/n:1000000/m:4000000". The summary pairs the variants of
@@ -50,12 +55,8 @@ void add_benchmark(const std::string& name, Fn fn, const graph_size& size, bench
       ->Iterations(iterations);
 }
 
-void register_read_benchmarks();      // Read/lecture, Read/plain
-void register_memory_benchmarks();    // Memory/first_touch, Memory/second_pass
-void register_djikstra_benchmarks();  // Djikstra/ours, VsLiteral/literal, VsLiteral/ours
-void register_matrice_benchmarks();   // Fills/ours, Fills/literal, Print/ours, Print/per_cell
-void register_boost_benchmarks();     // VsBoost/boost, VsBoost/ours (built where Boost.Graph is found)
-
-// Our djikstra() from vertex 0 on the record of cached_arcs(size), console
-// discarded; shared by the Djikstra, VsLiteral and VsBoost families.
-void our_djikstra(benchmark::State& state, graph_size size);
+void register_read_benchmarks();       // Read/lecture, Read/verifier, Read/plain
+void register_memory_benchmarks();     // Memory/first_touch, Memory/second_pass
+void register_best_path_benchmarks();  // BestPaths/djikstra, BestPaths/meilleursChemins, VsLiteral, Negative
+void register_matrice_benchmarks();    // Fills/ours, Fills/literal, Print/ours, Print/per_cell
+void register_boost_benchmarks();      // BestPaths/boost (built where Boost.Graph is found)

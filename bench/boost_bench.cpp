@@ -84,8 +84,6 @@ void boost_dijkstra(benchmark::State& state, graph_size size) {
 }  // namespace
 
 void register_boost_benchmarks() {
-  add_benchmark(bench_name("VsBoost", "boost", kSmall), boost_dijkstra, kSmall, 20);
-  add_benchmark(bench_name("VsBoost", "ours", kSmall), our_djikstra, kSmall, 20);
-  add_benchmark(bench_name("VsBoost", "boost", kBig), boost_dijkstra, kBig, 5);
-  add_benchmark(bench_name("VsBoost", "ours", kBig), our_djikstra, kBig, 5);
+  add_benchmark(bench_name("BestPaths", "boost", kSmall), boost_dijkstra, kSmall, 20);
+  add_benchmark(bench_name("BestPaths", "boost", kBig), boost_dijkstra, kBig, 5);
 }

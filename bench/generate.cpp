@@ -7,12 +7,13 @@
 #include <map>
 #include <random>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 namespace {
 
 constexpr std::uint64_t kSeed = 0x6772617068650001;  // any fixed value: the same graph every run
-constexpr std::uint64_t kMaxValue = 1000;
+constexpr int32_t kMaxValue = 1000;
 
 // Draws by modulo rather than std::uniform_int_distribution, whose mapping
 // differs between standard libraries: the files stay the same everywhere. The
@@ -51,7 +52,7 @@ struct temp_files {
 
 }  // namespace
 
-arc_list random_arcs(int32_t n, int32_t m) {
+arc_list random_arcs(int32_t n, int32_t m, int32_t lowest) {
   arc_list arcs;
   if (n <= 0 || m <= 0) return arcs;
   const auto count = static_cast<std::size_t>(m);
@@ -62,7 +63,7 @@ arc_list random_arcs(int32_t n, int32_t m) {
   const auto vertices = static_cast<std::uint64_t>(n);
   for (std::size_t k = 0; k < count; ++k) {
     arcs.initial.push_back(draw(rng, vertices));
-    arcs.val.push_back(draw(rng, kMaxValue + 1));
+    arcs.val.push_back(lowest + draw(rng, static_cast<std::uint64_t>(kMaxValue - lowest + 1)));
     arcs.term.push_back(draw(rng, vertices));
   }
   return arcs;
@@ -121,10 +122,11 @@ void release(graphe& dj) {
   dj.matrixAdj = dj.matrixVal = nullptr;
 }
 
-const arc_list& cached_arcs(int32_t n, int32_t m) {
-  static std::map<std::pair<int32_t, int32_t>, arc_list> cache;
-  auto found = cache.find({n, m});
-  if (found == cache.end()) found = cache.emplace(std::make_pair(n, m), random_arcs(n, m)).first;
+const arc_list& cached_arcs(int32_t n, int32_t m, int32_t lowest) {
+  static std::map<std::tuple<int32_t, int32_t, int32_t>, arc_list> cache;
+  const auto key = std::make_tuple(n, m, lowest);
+  auto found = cache.find(key);
+  if (found == cache.end()) found = cache.emplace(key, random_arcs(n, m, lowest)).first;
   return found->second;
 }
 

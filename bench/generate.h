@@ -18,8 +18,8 @@ struct arc_list {
 // m arcs between n vertices from a std::mt19937_64 with a fixed seed, so that
 // every run and every bench program measures the same graph: both ends
 // uniform over the vertices (so the arcs come in no particular order, and
-// self loops and parallel arcs occur), values uniform over 0 to 1000.
-arc_list random_arcs(int32_t n, int32_t m);
+// self loops and parallel arcs occur), values uniform over `lowest` to 1000.
+arc_list random_arcs(int32_t n, int32_t m, int32_t lowest = 0);
 
 // The description file for n vertices and `arcs`: "bench N", "nb_arc M",
 // "graphe", one "initial value terminal" line per arc, then "FIN".
@@ -35,9 +35,9 @@ graphe record_of(int32_t n, const arc_list& arcs);
 // the matrices matrice() makes (the record has no destructor of its own).
 void release(graphe& dj);
 
-// random_arcs(n, m), made once per (n, m) and kept for the life of the
-// process, so that the benchmarks of one run share their inputs.
-const arc_list& cached_arcs(int32_t n, int32_t m);
+// random_arcs(n, m, lowest), made once per (n, m, lowest) and kept for the
+// life of the process, so that the benchmarks of one run share their inputs.
+const arc_list& cached_arcs(int32_t n, int32_t m, int32_t lowest = 0);
 
 // A file in a temporary directory of this process holding
 // description_text(n, cached_arcs(n, m)): written on the first call for a

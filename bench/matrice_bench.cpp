@@ -1,6 +1,7 @@
 // The two matrices: the fills, one walk over the arcs, against the literal
-// triple loop over rows, columns and arcs; and the printing of a matrix, one
-// formatted write per row, against a stream insertion per cell.
+// triple loop over rows, columns and arcs on the same graph; and the printing
+// of a matrix, one formatted write per row, against a stream insertion per
+// cell.
 
 #include <cstdint>
 #include <iostream>
@@ -93,11 +94,12 @@ void per_cell_print(benchmark::State& state, graph_size size) {
 }  // namespace
 
 void register_matrice_benchmarks() {
-  for (const graph_size& size : {kMatrixSmall, kMatrixBig}) {
+  for (const graph_size& size : {kFillsSmall, kFillsBig}) {
     add_benchmark(bench_name("Fills", "ours", size), our_fills, size, 20);
+    add_benchmark(bench_name("Fills", "literal", size), literal_fills, size, 1);
+  }
+  for (const graph_size& size : {kPrintSmall, kPrintBig}) {
     add_benchmark(bench_name("Print", "ours", size), our_print, size, 5);
     add_benchmark(bench_name("Print", "per_cell", size), per_cell_print, size, 5);
   }
-  add_benchmark(bench_name("Fills", "literal", kMatrixLiteralSmall), literal_fills, kMatrixLiteralSmall, 1);
-  add_benchmark(bench_name("Fills", "literal", kMatrixLiteralBig), literal_fills, kMatrixLiteralBig, 1);
 }

@@ -1,8 +1,9 @@
-// Reading a description file: lecture() against the reader a person would
-// write first, std::ifstream >> std::string and std::atoi with push_back,
-// both on the same generated file, which the page cache holds after it is
-// written.
+// Reading a description file: lecture() beside verifier(), which reads it
+// the same way to judge it, and against the reader a person would write
+// first, std::ifstream >> std::string and std::atoi with push_back, all on
+// the same generated file, which the page cache holds after it is written.
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,19 +48,28 @@ bool holds(const graphe& dj, const graph_size& size, const arc_list& arcs) {
          dj.Term == arcs.term;
 }
 
+// The size of the description file of `size`, written on first use; 0, and
+// the benchmark skipped with an error, if it could not be written.
+std::uintmax_t description_file_bytes(benchmark::State& state, const graph_size& size) {
+  const std::string& path = cached_description_file(size.vertices, size.arcs);
+  std::error_code error;
+  const std::uintmax_t bytes = path.empty() ? 0 : std::filesystem::file_size(path, error);
+  if (path.empty() || error || bytes == 0) {
+    state.SkipWithError("the description file could not be written");
+    return 0;
+  }
+  return bytes;
+}
+
 // Each iteration reads into a fresh record, as a program run does; checking
 // and freeing it are left out of the time. The page_faults counter is per
 // iteration: most of them are the record's fresh pages being touched.
 template <bool (*Read)(graphe&, const std::string&)>
 void read_file(benchmark::State& state, graph_size size) {
+  const std::uintmax_t bytes = description_file_bytes(state, size);
+  if (bytes == 0) return;
   const std::string& path = cached_description_file(size.vertices, size.arcs);
   const arc_list& arcs = cached_arcs(size.vertices, size.arcs);
-  std::error_code error;
-  const auto bytes = path.empty() ? 0 : std::filesystem::file_size(path, error);
-  if (path.empty() || error) {
-    state.SkipWithError("the description file could not be written");
-    return;
-  }
   bool ok = true;
   discard_buf console;
   const double faults_before = minor_page_faults();
@@ -81,11 +91,32 @@ void read_file(benchmark::State& state, graph_size size) {
   if (!ok) state.SkipWithError("the record read does not hold the generated graph");
 }
 
+// verifier() on the same file: it reads every token as lecture() does and
+// judges it, keeping no arc. The generated file is sound, so it must find
+// nothing and give the counts lecture() sets.
+void check_file(benchmark::State& state, graph_size size) {
+  const std::uintmax_t bytes = description_file_bytes(state, size);
+  if (bytes == 0) return;
+  const std::string& path = cached_description_file(size.vertices, size.arcs);
+  verification v;
+  for (auto _ : state) {
+    v = verifier(path);
+    benchmark::DoNotOptimize(v.nbArcsLus);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+  const bool ok = v.ouvert && v.nbSommetsLu && v.nbSommets == size.vertices && v.nbArcsLu && v.nbArcs == size.arcs &&
+                  v.nbArcsLus == static_cast<uint64_t>(size.arcs) && v.constats.empty() && v.nbErreurs == 0 &&
+                  v.nbAvertissements == 0;
+  if (!ok) state.SkipWithError("verifier does not find the generated graph sound");
+}
+
 }  // namespace
 
 void register_read_benchmarks() {
   add_benchmark(bench_name("Read", "lecture", kSmall), read_file<read_with_lecture>, kSmall, 20);
+  add_benchmark(bench_name("Read", "verifier", kSmall), check_file, kSmall, 20);
   add_benchmark(bench_name("Read", "plain", kSmall), read_file<plain_read>, kSmall, 5);
   add_benchmark(bench_name("Read", "lecture", kBig), read_file<read_with_lecture>, kBig, 10);
+  add_benchmark(bench_name("Read", "verifier", kBig), check_file, kBig, 10);
   add_benchmark(bench_name("Read", "plain", kBig), read_file<plain_read>, kBig, 3);
 }

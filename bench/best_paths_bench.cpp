@@ -1,0 +1,106 @@
+// Best path costs. On the big graph: djikstra() beside meilleursChemins(),
+// which computes the same values and prints nothing (and beside Boost.Graph,
+// in boost_bench.cpp, where it is found). On smaller graphs: the literal
+// model (nbSommets passes over every arc and vertex) against djikstra(), with
+// values of 0 or more, where djikstra() takes its radix heap, and with
+// negative values, where it takes its 4-ary heap.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "benchmarks.h"
+#include "captured.h"
+#include "discard.h"
+#include "generate.h"
+#include "literal_model.h"
+#include "main.h"
+
+namespace {
+
+graphe record_for(const graph_size& size) {
+  return record_of(size.vertices, cached_arcs(size.vertices, size.arcs, size.lowest_value));
+}
+
+// What djikstra() prints for the graph of `size` from vertex 0.
+std::string djikstra_lines(const graph_size& size) {
+  graphe dj = record_for(size);
+  std::string printed = captured_cout([&] { djikstra(dj, 0); });
+  release(dj);
+  return printed;
+}
+
+// djikstra() groups the arcs by initial vertex itself at every call, so each
+// iteration is the whole operation on the record lecture() leaves. Its
+// flushed lines go to a discarding buffer: what a terminal or a file costs is
+// measured by the whole run of bench/run_all.sh.
+void djikstra_costs(benchmark::State& state, graph_size size) {
+  graphe dj = record_for(size);
+  bool ok = true;
+  discard_buf console;
+  {
+    const cout_redirect quiet(&console);
+    for (auto _ : state) {
+      ok = djikstra(dj, 0) && ok;
+      benchmark::DoNotOptimize(dj.CC);
+    }
+  }
+  ok = ok && dj.CC != nullptr && dj.CC[0];
+  release(dj);
+  // One flushed line per vertex and per call.
+  ok = ok &&
+       console.flushes == static_cast<std::uint64_t>(state.iterations()) * static_cast<std::uint64_t>(size.vertices);
+  if (!ok) state.SkipWithError("djikstra did not print one line per vertex");
+}
+
+// The same computation as values: each iteration makes the costs,
+// predecessors and flags of every vertex, as djikstra() makes them before
+// printing.
+void best_path_values(benchmark::State& state, graph_size size) {
+  graphe dj = record_for(size);
+  parcours p;
+  for (auto _ : state) {
+    p = meilleursChemins(dj, 0);
+    benchmark::DoNotOptimize(p.chemin.data());
+  }
+  release(dj);
+  const std::vector<int64_t> printed = printed_costs(djikstra_lines(size));
+  bool same = p.enterInGraph && printed.size() == p.chemin.size();
+  for (std::size_t v = 0; same && v < printed.size(); ++v) same = printed[v] == p.chemin[v].cout;
+  if (!same) state.SkipWithError("meilleursChemins and djikstra find different costs");
+}
+
+// The literal model's lines are kept rather than discarded, to compare them
+// with ours after the loop: a few hundred kilobytes appended to a string,
+// against seconds of computing.
+void literal_djikstra(benchmark::State& state, graph_size size) {
+  graphe dj = record_for(size);
+  bool ok = true;
+  std::string printed;
+  for (auto _ : state) {
+    printed = captured_cout([&] { ok = literal::djikstra(dj, 0) && ok; });
+  }
+  release(dj);
+  ok =
+      ok && printed == djikstra_lines(size) && printed_costs(printed).size() == static_cast<std::size_t>(size.vertices);
+  if (!ok) state.SkipWithError("the literal model and djikstra print different costs");
+}
+
+}  // namespace
+
+void register_best_path_benchmarks() {
+  for (const graph_size& size : {kSmall, kBig}) {
+    const benchmark::IterationCount iterations = size.vertices == kBig.vertices ? 5 : 20;
+    add_benchmark(bench_name("BestPaths", "djikstra", size), djikstra_costs, size, iterations);
+    add_benchmark(bench_name("BestPaths", "meilleursChemins", size), best_path_values, size, iterations);
+  }
+  for (const graph_size& size : {kLiteralSmall, kLiteralBig}) {
+    add_benchmark(bench_name("VsLiteral", "literal", size), literal_djikstra, size, 1);
+    add_benchmark(bench_name("VsLiteral", "ours", size), djikstra_costs, size, 20);
+  }
+  for (const graph_size& size : {kNegativeSmall, kNegativeBig}) {
+    add_benchmark(bench_name("Negative", "literal", size), literal_djikstra, size, 1);
+    add_benchmark(bench_name("Negative", "ours", size), djikstra_costs, size, 20);
+  }
+}

@@ -1,0 +1,62 @@
+#!/bin/sh
+# Every figure of the README's Speed section, from one run: graphe_bench's
+# benchmarks (its own table of the big sizes), then the whole program on the
+# benchmarks' big graph, timed from outside: lecture then djikstra with every
+# line written and flushed to a file, the same run with the lines discarded
+# (the difference is what the flushed lines cost), and the peak memory of one
+# run. The benchmarks' report goes to standard error as they run; standard
+# output gets the section's text alone, ready to paste:
+#
+#   bench/run_all.sh [BUILD_BENCH_DIR] > speed.md
+#
+# BUILD_BENCH_DIR defaults to build/release/bench. Takes about five minutes.
+set -eu
+
+bin=${1:-build/release/bench}
+n=1000000
+m=4000000
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
+
+now() { date +%s.%N; }
+elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+
+# The table graphe_bench prints for the big sizes, from its heading line to
+# the blank line that ends the table.
+"$bin/graphe_bench" | tee "$work/bench.txt" >&2
+sed -n '/^Figures of this run, Big sizes/,/^$/{/^|/p}' "$work/bench.txt" > "$work/table.txt"
+if [ ! -s "$work/table.txt" ]; then
+  echo "graphe_bench printed no table of the big sizes" >&2
+  exit 1
+fi
+
+"$bin/whole_run" --generate "$n" "$m" "$work/graph.txt"
+bytes=$(wc -c < "$work/graph.txt")
+peak=$("$bin/peak_memory" "$work/graph.txt" 0 | sed -n 's/^peak resident memory: \([0-9.]*\) MiB.*/\1/p')
+t0=$(now)
+"$bin/whole_run" "$work/graph.txt" 0 > "$work/out.txt" 2> "$work/whole_run.txt"
+t1=$(now)
+"$bin/whole_run" --discard "$work/graph.txt" 0 2>> "$work/whole_run.txt"
+t2=$(now)
+cat "$work/whole_run.txt" >&2
+lines=$(wc -l < "$work/out.txt")
+if [ "$lines" -ne $((n + 1)) ]; then
+  echo "expected $((n + 1)) lines of output, got $lines" >&2
+  exit 1
+fi
+with_output=$(elapsed "$t0" "$t1")
+without_output=$(elapsed "$t1" "$t2")
+
+mb=$(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1e6 }')
+cat <<TEXT
+One run of \`bench/run_all.sh\` ($(nproc) cores, $(date -u +%Y-%m-%d)): \`graphe_bench\` (Google Benchmark), then the
+whole program from outside, on a generated graph of 1,000,000 vertices and 4,000,000 arcs in random order (a
+$mb MB file), each figure beside a plain way of doing the same thing, or another library, measured in the same run.
+Other sizes are measured where the plain way would take too long; times are wall time per call.
+
+TEXT
+cat "$work/table.txt"
+echo "| \`lecture\` + \`djikstra\`, the million flushed lines to a file | $with_output s | of which $(elapsed "$without_output" "$with_output") s are the flushed lines |"
+echo
+echo "Peak memory of \`lecture\` + \`djikstra\` on that graph: $peak MiB."
