@@ -41,7 +41,7 @@ void djikstra_costs(benchmark::State& state, graph_size size) {
   discard_buf console;
   {
     const cout_redirect quiet(&console);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
       ok = djikstra(dj, 0) && ok;
       benchmark::DoNotOptimize(dj.CC);
     }
@@ -60,7 +60,7 @@ void djikstra_costs(benchmark::State& state, graph_size size) {
 void best_path_values(benchmark::State& state, graph_size size) {
   graphe dj = record_for(size);
   parcours p;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     p = meilleursChemins(dj, 0);
     benchmark::DoNotOptimize(p.chemin.data());
   }
@@ -78,7 +78,7 @@ void literal_djikstra(benchmark::State& state, graph_size size) {
   graphe dj = record_for(size);
   bool ok = true;
   std::string printed;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     printed = captured_cout([&] { ok = literal::djikstra(dj, 0) && ok; });
   }
   release(dj);

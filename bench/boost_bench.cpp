@@ -70,7 +70,7 @@ void boost_dijkstra(benchmark::State& state, graph_size size) {
   const arc_list& arcs = cached_arcs(size.vertices, size.arcs);
   const boost_input in = boost_input_of(arcs);
   std::vector<int64_t> dist;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     dist = boost_costs(in, size.vertices);
     benchmark::DoNotOptimize(dist.data());
   }

@@ -63,7 +63,7 @@ arc_list random_arcs(int32_t n, int32_t m, int32_t lowest) {
   const auto vertices = static_cast<std::uint64_t>(n);
   for (std::size_t k = 0; k < count; ++k) {
     arcs.initial.push_back(draw(rng, vertices));
-    arcs.val.push_back(lowest + draw(rng, static_cast<std::uint64_t>(kMaxValue - lowest + 1)));
+    arcs.val.push_back(lowest + draw(rng, static_cast<std::uint64_t>(int64_t{kMaxValue} - lowest + 1)));
     arcs.term.push_back(draw(rng, vertices));
   }
   return arcs;

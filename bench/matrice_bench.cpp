@@ -21,7 +21,7 @@ void our_fills(benchmark::State& state, graph_size size) {
   graphe dj = record_of(size.vertices, cached_arcs(size.vertices, size.arcs));
   matrice(dj);
   bool ok = true;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     ok = matriceAdj(dj) && matriceVal(dj) && ok;
     benchmark::DoNotOptimize(dj.matrixVal[0]);
   }
@@ -35,7 +35,7 @@ void our_fills(benchmark::State& state, graph_size size) {
 void literal_fills(benchmark::State& state, graph_size size) {
   graphe dj = record_of(size.vertices, cached_arcs(size.vertices, size.arcs));
   literal::matrice(dj);
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     literal::matriceAdj(dj);
     literal::matriceVal(dj);
     benchmark::DoNotOptimize(dj.matrixVal[0]);
@@ -65,7 +65,7 @@ void print_value_matrix(benchmark::State& state, graph_size size, Print print) {
   discard_buf console;
   {
     const cout_redirect quiet(&console);
-    for (auto _ : state) print(dj);
+    for ([[maybe_unused]] auto _ : state) print(dj);
   }
   release(dj);
   const auto iterations = static_cast<std::uint64_t>(state.iterations());

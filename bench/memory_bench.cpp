@@ -34,7 +34,7 @@ void first_touch(benchmark::State& state, graph_size size) {
   std::vector<int32_t> a, b, c;
   bool ok = true;
   const double faults_before = minor_page_faults();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     a.resize(m, 1);
     b.resize(m, 2);
     c.resize(m, 3);
@@ -58,7 +58,7 @@ void second_pass(benchmark::State& state, graph_size size) {
   std::vector<int32_t> a(m, 1), b(m, 2), c(m, 3);
   int32_t value = 0;
   const double faults_before = minor_page_faults();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     ++value;
     std::fill(a.begin(), a.end(), value);
     std::fill(b.begin(), b.end(), value);

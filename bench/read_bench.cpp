@@ -75,7 +75,7 @@ void read_file(benchmark::State& state, graph_size size) {
   const double faults_before = minor_page_faults();
   {
     const cout_redirect quiet(&console);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
       graphe dj;
       ok = Read(dj, path) && ok;
       benchmark::DoNotOptimize(dj.Initial.data());
@@ -99,7 +99,7 @@ void check_file(benchmark::State& state, graph_size size) {
   if (bytes == 0) return;
   const std::string& path = cached_description_file(size.vertices, size.arcs);
   verification v;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     v = verifier(path);
     benchmark::DoNotOptimize(v.nbArcsLus);
   }
