@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 struct graph_size {
@@ -53,6 +54,21 @@ void add_benchmark(const std::string& name, Fn fn, const graph_size& size, bench
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
       ->Iterations(iterations);
+}
+
+// One variant of a family: its name, its function, its iterations.
+struct variant {
+  const char* name;
+  void (*fn)(benchmark::State&, graph_size);
+  benchmark::IterationCount iterations;
+};
+
+// Registers the variants of `family` side by side at each of `sizes`.
+inline void add_side_by_side(const char* family, std::initializer_list<graph_size> sizes,
+                             std::initializer_list<variant> variants) {
+  for (const graph_size& size : sizes) {
+    for (const variant& v : variants) add_benchmark(bench_name(family, v.name, size), v.fn, size, v.iterations);
+  }
 }
 
 void register_read_benchmarks();       // Read/lecture, Read/verifier, Read/plain

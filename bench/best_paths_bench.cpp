@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "benchmarks.h"
-#include "captured.h"
-#include "discard.h"
+#include "console_capture.h"
+#include "cost_lines.h"
 #include "generate.h"
 #include "literal_model.h"
 #include "main.h"
@@ -20,14 +20,14 @@
 namespace {
 
 graphe record_for(const graph_size& size) {
-  return record_of(size.vertices, cached_arcs(size.vertices, size.arcs, size.lowest_value));
+  return make_graph(size.vertices, cached_arcs(size.vertices, size.arcs, size.lowest_value));
 }
 
 // What djikstra() prints for the graph of `size` from vertex 0.
 std::string djikstra_lines(const graph_size& size) {
   graphe dj = record_for(size);
-  std::string printed = captured_cout([&] { djikstra(dj, 0); });
-  release(dj);
+  std::string printed = capture_cout([&] { djikstra(dj, 0); }).text;
+  liberer(dj);
   return printed;
 }
 
@@ -38,7 +38,7 @@ std::string djikstra_lines(const graph_size& size) {
 void djikstra_costs(benchmark::State& state, graph_size size) {
   graphe dj = record_for(size);
   bool ok = true;
-  discard_buf console;
+  console_buf console(console_buf::keeps::counts);
   {
     const cout_redirect quiet(&console);
     for ([[maybe_unused]] auto _ : state) {
@@ -47,10 +47,10 @@ void djikstra_costs(benchmark::State& state, graph_size size) {
     }
   }
   ok = ok && dj.CC != nullptr && dj.CC[0];
-  release(dj);
+  liberer(dj);
   // One flushed line per vertex and per call.
-  ok = ok &&
-       console.flushes == static_cast<std::uint64_t>(state.iterations()) * static_cast<std::uint64_t>(size.vertices);
+  ok = ok && console.flush_count ==
+                 static_cast<std::uint64_t>(state.iterations()) * static_cast<std::uint64_t>(size.vertices);
   if (!ok) state.SkipWithError("djikstra did not print one line per vertex");
 }
 
@@ -64,7 +64,7 @@ void best_path_values(benchmark::State& state, graph_size size) {
     p = meilleursChemins(dj, 0);
     benchmark::DoNotOptimize(p.chemin.data());
   }
-  release(dj);
+  liberer(dj);
   const std::vector<int64_t> printed = printed_costs(djikstra_lines(size));
   bool same = p.enterInGraph && printed.size() == p.chemin.size();
   for (std::size_t v = 0; same && v < printed.size(); ++v) same = printed[v] == p.chemin[v].cout;
@@ -79,9 +79,9 @@ void literal_djikstra(benchmark::State& state, graph_size size) {
   bool ok = true;
   std::string printed;
   for ([[maybe_unused]] auto _ : state) {
-    printed = captured_cout([&] { ok = literal::djikstra(dj, 0) && ok; });
+    printed = capture_cout([&] { ok = literal::djikstra(dj, 0) && ok; }).text;
   }
-  release(dj);
+  liberer(dj);
   ok =
       ok && printed == djikstra_lines(size) && printed_costs(printed).size() == static_cast<std::size_t>(size.vertices);
   if (!ok) state.SkipWithError("the literal model and djikstra print different costs");
@@ -95,12 +95,8 @@ void register_best_path_benchmarks() {
     add_benchmark(bench_name("BestPaths", "djikstra", size), djikstra_costs, size, iterations);
     add_benchmark(bench_name("BestPaths", "meilleursChemins", size), best_path_values, size, iterations);
   }
-  for (const graph_size& size : {kLiteralSmall, kLiteralBig}) {
-    add_benchmark(bench_name("VsLiteral", "literal", size), literal_djikstra, size, 1);
-    add_benchmark(bench_name("VsLiteral", "ours", size), djikstra_costs, size, 20);
-  }
-  for (const graph_size& size : {kNegativeSmall, kNegativeBig}) {
-    add_benchmark(bench_name("Negative", "literal", size), literal_djikstra, size, 1);
-    add_benchmark(bench_name("Negative", "ours", size), djikstra_costs, size, 20);
-  }
+  add_side_by_side("VsLiteral", {kLiteralSmall, kLiteralBig},
+                   {{"literal", literal_djikstra, 1}, {"ours", djikstra_costs, 20}});
+  add_side_by_side("Negative", {kNegativeSmall, kNegativeBig},
+                   {{"literal", literal_djikstra, 1}, {"ours", djikstra_costs, 20}});
 }

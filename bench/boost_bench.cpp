@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "benchmarks.h"
-#include "captured.h"
+#include "console_capture.h"
+#include "cost_lines.h"
 #include "generate.h"
 #include "main.h"
 
@@ -33,13 +34,13 @@ struct boost_input {
   std::vector<EdgeWeight> weights;
 };
 
-boost_input boost_input_of(const arc_list& arcs) {
+boost_input boost_input_of(const std::vector<arc>& arcs) {
   boost_input in;
-  in.ends.reserve(arcs.initial.size());
-  in.weights.reserve(arcs.initial.size());
-  for (std::size_t k = 0; k < arcs.initial.size(); ++k) {
-    in.ends.emplace_back(static_cast<uint32_t>(arcs.initial[k]), static_cast<uint32_t>(arcs.term[k]));
-    in.weights.push_back(EdgeWeight{arcs.val[k]});
+  in.ends.reserve(arcs.size());
+  in.weights.reserve(arcs.size());
+  for (const arc& a : arcs) {
+    in.ends.emplace_back(static_cast<uint32_t>(a.initial), static_cast<uint32_t>(a.term));
+    in.weights.push_back(EdgeWeight{a.val});
   }
   return in;
 }
@@ -67,7 +68,7 @@ bool same_costs(const std::vector<int64_t>& ours, const std::vector<int64_t>& bo
 }
 
 void boost_dijkstra(benchmark::State& state, graph_size size) {
-  const arc_list& arcs = cached_arcs(size.vertices, size.arcs);
+  const std::vector<arc>& arcs = cached_arcs(size.vertices, size.arcs);
   const boost_input in = boost_input_of(arcs);
   std::vector<int64_t> dist;
   for ([[maybe_unused]] auto _ : state) {
@@ -75,9 +76,9 @@ void boost_dijkstra(benchmark::State& state, graph_size size) {
     benchmark::DoNotOptimize(dist.data());
   }
   // Every cost our djikstra() prints must be Boost's.
-  graphe dj = record_of(size.vertices, arcs);
-  const std::vector<int64_t> ours = printed_costs(captured_cout([&] { djikstra(dj, 0); }));
-  release(dj);
+  graphe dj = make_graph(size.vertices, arcs);
+  const std::vector<int64_t> ours = printed_costs(capture_cout([&] { djikstra(dj, 0); }).text);
+  liberer(dj);
   if (!same_costs(ours, dist)) state.SkipWithError("Boost.Graph and djikstra find different costs");
 }
 

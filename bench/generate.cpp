@@ -2,13 +2,12 @@
 
 #include <charconv>
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <random>
-#include <system_error>
 #include <tuple>
 #include <utility>
+
+#include "temp_files.h"
 
 namespace {
 
@@ -26,104 +25,46 @@ void append_number(std::string& out, int32_t value) {
   out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
-// The temporary directory of this process, made on first use and removed at
-// exit together with the files in it.
-struct temp_files {
-  std::filesystem::path dir;
-  std::map<std::pair<int32_t, int32_t>, std::string> paths;
-
-  ~temp_files() {
-    std::error_code ignored;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
-  }
-
-  // Empty if no directory can be made.
-  const std::filesystem::path& directory() {
-    if (dir.empty()) {
-      std::error_code error;
-      std::random_device seed;
-      const std::filesystem::path made = std::filesystem::temp_directory_path(error) /
-                                         ("graphe_bench_" + std::to_string(seed()) + "_" + std::to_string(seed()));
-      if (!error && std::filesystem::create_directories(made, error)) dir = made;
-    }
-    return dir;
-  }
-};
-
 }  // namespace
 
-arc_list random_arcs(int32_t n, int32_t m, int32_t lowest) {
-  arc_list arcs;
+std::vector<arc> random_arcs(int32_t n, int32_t m, int32_t lowest) {
+  std::vector<arc> arcs;
   if (n <= 0 || m <= 0) return arcs;
-  const auto count = static_cast<std::size_t>(m);
-  arcs.initial.reserve(count);
-  arcs.val.reserve(count);
-  arcs.term.reserve(count);
+  arcs.reserve(static_cast<std::size_t>(m));
   std::mt19937_64 rng(kSeed);
   const auto vertices = static_cast<std::uint64_t>(n);
-  for (std::size_t k = 0; k < count; ++k) {
-    arcs.initial.push_back(draw(rng, vertices));
-    arcs.val.push_back(lowest + draw(rng, static_cast<std::uint64_t>(int64_t{kMaxValue} - lowest + 1)));
-    arcs.term.push_back(draw(rng, vertices));
+  const auto values = static_cast<std::uint64_t>(int64_t{kMaxValue} - lowest + 1);
+  for (int32_t k = 0; k < m; ++k) {
+    const int32_t initial = draw(rng, vertices);
+    const int32_t val = lowest + draw(rng, values);
+    arcs.push_back(arc{initial, val, draw(rng, vertices)});
   }
   return arcs;
 }
 
-std::string description_text(int32_t n, const arc_list& arcs) {
+std::string description_text(int32_t n, const std::vector<arc>& arcs) {
   std::string text;
   // At most 7 + 4 + 7 characters a line for these sizes: one allocation.
-  text.reserve(arcs.initial.size() * 18 + 64);
+  text.reserve(arcs.size() * 18 + 64);
   text += "bench ";
   append_number(text, n);
   text += "\nnb_arc ";
-  append_number(text, static_cast<int32_t>(arcs.initial.size()));
+  append_number(text, static_cast<int32_t>(arcs.size()));
   text += "\ngraphe\n";
-  for (std::size_t k = 0; k < arcs.initial.size(); ++k) {
-    append_number(text, arcs.initial[k]);
+  for (const arc& a : arcs) {
+    append_number(text, a.initial);
     text += ' ';
-    append_number(text, arcs.val[k]);
+    append_number(text, a.val);
     text += ' ';
-    append_number(text, arcs.term[k]);
+    append_number(text, a.term);
     text += '\n';
   }
   text += "FIN\n";
   return text;
 }
 
-bool write_file(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return !out.fail();
-}
-
-graphe record_of(int32_t n, const arc_list& arcs) {
-  graphe dj;
-  dj.nbSommets = n;
-  dj.nbArcs = static_cast<int32_t>(arcs.initial.size());
-  dj.Initial = arcs.initial;
-  dj.Val = arcs.val;
-  dj.Term = arcs.term;
-  return dj;
-}
-
-void release(graphe& dj) {
-  std::vector<int32_t>().swap(dj.Initial);
-  std::vector<int32_t>().swap(dj.Val);
-  std::vector<int32_t>().swap(dj.Term);
-  delete[] dj.CC;
-  dj.CC = nullptr;
-  // matrice() ends each matrix's row pointers with a null one.
-  for (int32_t** mat : {dj.matrixAdj, dj.matrixVal}) {
-    if (mat == nullptr) continue;
-    for (int32_t** row = mat; *row != nullptr; ++row) delete[] * row;
-    delete[] mat;
-  }
-  dj.matrixAdj = dj.matrixVal = nullptr;
-}
-
-const arc_list& cached_arcs(int32_t n, int32_t m, int32_t lowest) {
-  static std::map<std::tuple<int32_t, int32_t, int32_t>, arc_list> cache;
+const std::vector<arc>& cached_arcs(int32_t n, int32_t m, int32_t lowest) {
+  static std::map<std::tuple<int32_t, int32_t, int32_t>, std::vector<arc>> cache;
   const auto key = std::make_tuple(n, m, lowest);
   auto found = cache.find(key);
   if (found == cache.end()) found = cache.emplace(key, random_arcs(n, m, lowest)).first;
@@ -131,14 +72,10 @@ const arc_list& cached_arcs(int32_t n, int32_t m, int32_t lowest) {
 }
 
 const std::string& cached_description_file(int32_t n, int32_t m) {
-  static temp_files files;
-  auto found = files.paths.find({n, m});
-  if (found != files.paths.end()) return found->second;
-  std::string path;
-  const std::filesystem::path& dir = files.directory();
-  if (!dir.empty()) {
-    path = (dir / ("graph_" + std::to_string(n) + "_" + std::to_string(m) + ".txt")).string();
-    if (!write_file(path, description_text(n, cached_arcs(n, m)))) path.clear();
+  static std::map<std::pair<int32_t, int32_t>, std::string> paths;
+  auto found = paths.find({n, m});
+  if (found == paths.end()) {
+    found = paths.emplace(std::make_pair(n, m), write_temp_file(description_text(n, cached_arcs(n, m)))).first;
   }
-  return files.paths.emplace(std::make_pair(n, m), std::move(path)).first->second;
+  return found->second;
 }

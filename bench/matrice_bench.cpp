@@ -8,7 +8,7 @@
 #include <string>
 
 #include "benchmarks.h"
-#include "discard.h"
+#include "console_capture.h"
 #include "generate.h"
 #include "literal_model.h"
 #include "main.h"
@@ -18,29 +18,29 @@ namespace {
 // matriceAdj() then matriceVal() on matrices made once before the loop: the
 // fills overwrite the same cells at every iteration.
 void our_fills(benchmark::State& state, graph_size size) {
-  graphe dj = record_of(size.vertices, cached_arcs(size.vertices, size.arcs));
+  graphe dj = make_graph(size.vertices, cached_arcs(size.vertices, size.arcs));
   matrice(dj);
   bool ok = true;
   for ([[maybe_unused]] auto _ : state) {
     ok = matriceAdj(dj) && matriceVal(dj) && ok;
     benchmark::DoNotOptimize(dj.matrixVal[0]);
   }
-  const arc_list& arcs = cached_arcs(size.vertices, size.arcs);
-  ok = ok && dj.matrixAdj[arcs.initial[0]][arcs.term[0]] == 1;
-  release(dj);
+  const arc& first = cached_arcs(size.vertices, size.arcs).front();
+  ok = ok && dj.matrixAdj[first.initial][first.term] == 1;
+  liberer(dj);
   if (!ok) state.SkipWithError("the fills did not mark the first arc");
 }
 
 // The literal model's fills compare every cell with every arc read.
 void literal_fills(benchmark::State& state, graph_size size) {
-  graphe dj = record_of(size.vertices, cached_arcs(size.vertices, size.arcs));
+  graphe dj = make_graph(size.vertices, cached_arcs(size.vertices, size.arcs));
   literal::matrice(dj);
   for ([[maybe_unused]] auto _ : state) {
     literal::matriceAdj(dj);
     literal::matriceVal(dj);
     benchmark::DoNotOptimize(dj.matrixVal[0]);
   }
-  graphe ours = record_of(size.vertices, cached_arcs(size.vertices, size.arcs));
+  graphe ours = make_graph(size.vertices, cached_arcs(size.vertices, size.arcs));
   matrice(ours);
   matriceAdj(ours);
   matriceVal(ours);
@@ -50,28 +50,27 @@ void literal_fills(benchmark::State& state, graph_size size) {
       same = same && ours.matrixAdj[i][j] == dj.matrixAdj[i][j] && ours.matrixVal[i][j] == dj.matrixVal[i][j];
     }
   }
-  literal::release_matrices(dj, size.vertices);
-  release(dj);
-  release(ours);
+  liberer(dj);
+  liberer(ours);
   if (!same) state.SkipWithError("the literal model and the module fill different cells");
 }
 
 // The value matrix of the graph, printed to a discarding buffer.
 template <typename Print>
 void print_value_matrix(benchmark::State& state, graph_size size, Print print) {
-  graphe dj = record_of(size.vertices, cached_arcs(size.vertices, size.arcs));
+  graphe dj = make_graph(size.vertices, cached_arcs(size.vertices, size.arcs));
   matrice(dj);
   matriceVal(dj);
-  discard_buf console;
+  console_buf console(console_buf::keeps::counts);
   {
     const cout_redirect quiet(&console);
     for ([[maybe_unused]] auto _ : state) print(dj);
   }
-  release(dj);
+  liberer(dj);
   const auto iterations = static_cast<std::uint64_t>(state.iterations());
   state.SetBytesProcessed(static_cast<int64_t>(console.bytes));
   // A heading and one line per row, each flushed.
-  if (console.flushes != iterations * (static_cast<std::uint64_t>(size.vertices) + 1)) {
+  if (console.flush_count != iterations * (static_cast<std::uint64_t>(size.vertices) + 1)) {
     state.SkipWithError("the print did not flush one line per row");
   }
 }
@@ -94,12 +93,6 @@ void per_cell_print(benchmark::State& state, graph_size size) {
 }  // namespace
 
 void register_matrice_benchmarks() {
-  for (const graph_size& size : {kFillsSmall, kFillsBig}) {
-    add_benchmark(bench_name("Fills", "ours", size), our_fills, size, 20);
-    add_benchmark(bench_name("Fills", "literal", size), literal_fills, size, 1);
-  }
-  for (const graph_size& size : {kPrintSmall, kPrintBig}) {
-    add_benchmark(bench_name("Print", "ours", size), our_print, size, 5);
-    add_benchmark(bench_name("Print", "per_cell", size), per_cell_print, size, 5);
-  }
+  add_side_by_side("Fills", {kFillsSmall, kFillsBig}, {{"ours", our_fills, 20}, {"literal", literal_fills, 1}});
+  add_side_by_side("Print", {kPrintSmall, kPrintBig}, {{"ours", our_print, 5}, {"per_cell", per_cell_print, 5}});
 }

@@ -9,8 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "discard.h"
-#include "generate.h"
+#include "console_capture.h"
 #include "main.h"
 #include "rusage.h"
 
@@ -22,7 +21,7 @@ int main(int argc, char** argv) {
   const auto start = static_cast<int32_t>(std::strtol(argv[2], nullptr, 10));
   const double at_start = peak_resident_mib();
 
-  discard_buf sink;
+  console_buf sink(console_buf::keeps::counts);
   graphe dj;
   bool read = false;
   double after_lecture = 0;
@@ -39,6 +38,6 @@ int main(int argc, char** argv) {
   }
   std::printf("peak resident memory: %.1f MiB (%.1f MiB at start, %.1f MiB after lecture; %d vertices, %zu arcs)\n",
               after_djikstra, at_start, after_lecture, dj.nbSommets, dj.Initial.size());
-  release(dj);
+  liberer(dj);
   return 0;
 }

@@ -3,15 +3,17 @@
 // first, std::ifstream >> std::string and std::atoi with push_back, all on
 // the same generated file, which the page cache holds after it is written.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "benchmarks.h"
-#include "discard.h"
+#include "console_capture.h"
 #include "generate.h"
 #include "main.h"
 #include "rusage.h"
@@ -43,9 +45,15 @@ bool plain_read(graphe& dj, const std::string& path) {
 
 bool read_with_lecture(graphe& dj, const std::string& path) { return lecture(dj, path); }
 
-bool holds(const graphe& dj, const graph_size& size, const arc_list& arcs) {
-  return dj.nbSommets == size.vertices && dj.nbArcs == size.arcs && dj.Initial == arcs.initial && dj.Val == arcs.val &&
-         dj.Term == arcs.term;
+bool holds(const graphe& dj, const graph_size& size, const std::vector<arc>& arcs) {
+  if (dj.nbSommets != size.vertices || dj.nbArcs != size.arcs || dj.Initial.size() != arcs.size() ||
+      dj.Val.size() != arcs.size() || dj.Term.size() != arcs.size()) {
+    return false;
+  }
+  for (std::size_t k = 0; k < arcs.size(); ++k) {
+    if (dj.Initial[k] != arcs[k].initial || dj.Val[k] != arcs[k].val || dj.Term[k] != arcs[k].term) return false;
+  }
+  return true;
 }
 
 // The size of the description file of `size`, written on first use; 0, and
@@ -69,9 +77,9 @@ void read_file(benchmark::State& state, graph_size size) {
   const std::uintmax_t bytes = description_file_bytes(state, size);
   if (bytes == 0) return;
   const std::string& path = cached_description_file(size.vertices, size.arcs);
-  const arc_list& arcs = cached_arcs(size.vertices, size.arcs);
+  const std::vector<arc>& arcs = cached_arcs(size.vertices, size.arcs);
   bool ok = true;
-  discard_buf console;
+  console_buf console(console_buf::keeps::counts);
   const double faults_before = minor_page_faults();
   {
     const cout_redirect quiet(&console);
@@ -81,7 +89,7 @@ void read_file(benchmark::State& state, graph_size size) {
       benchmark::DoNotOptimize(dj.Initial.data());
       state.PauseTiming();
       ok = ok && holds(dj, size, arcs);
-      release(dj);
+      liberer(dj);
       state.ResumeTiming();
     }
   }

@@ -16,9 +16,10 @@
 #include <iostream>
 #include <string>
 
-#include "discard.h"
+#include "console_capture.h"
 #include "generate.h"
 #include "main.h"
+#include "temp_files.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
   int32_t start = 0;
   if (argc != at + 2 || !to_int32(argv[at + 1], start)) return usage();
 
-  discard_buf sink;
+  console_buf sink(console_buf::keeps::counts);
   std::streambuf* const console = discard ? &sink : std::cout.rdbuf();
   const cout_redirect output(console);
 
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
   const auto t1 = std::chrono::steady_clock::now();
   if (read) djikstra(dj, start);
   const double djikstra_s = seconds_since(t1);
-  release(dj);
+  liberer(dj);
 
   std::cerr << "whole_run" << (discard ? " --discard" : "") << ": lecture " << lecture_s << " s, djikstra "
             << djikstra_s << " s\n";

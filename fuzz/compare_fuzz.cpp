@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "description_check.h"
 #include "description_reader.h"
 #include "literal_model.h"
@@ -22,15 +22,6 @@ namespace {
 
 // Keeps the model's nbSommets passes and the arrays small.
 constexpr int32_t kMaxVertices = 64;
-
-template <typename Body>
-std::string console_of(Body body) {
-  std::ostringstream out;
-  std::streambuf* const old = std::cout.rdbuf(out.rdbuf());
-  body();
-  std::cout.rdbuf(old);
-  return out.str();
-}
 
 void check(bool same) {
   if (!same) std::abort();
@@ -46,15 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   graphe ours;
   graphe model;
-  const std::string ours_echo = console_of([&] {
-    std::istringstream in(text);
-    graphe_internal::token_source src = graphe_internal::make_token_source(in, chunk);
-    graphe_internal::read_description(ours, src, static_cast<std::streamoff>(text.size()));
-  });
-  const std::string model_echo = console_of([&] {
-    std::istringstream in(text);
-    literal::read_description(model, in);
-  });
+  const std::string ours_echo =
+      capture_cout([&] {
+        std::istringstream in(text);
+        graphe_internal::token_source src = graphe_internal::make_token_source(in, chunk);
+        graphe_internal::read_description(ours, src, static_cast<std::streamoff>(text.size()));
+      }).text;
+  const std::string model_echo = capture_cout([&] {
+                                   std::istringstream in(text);
+                                   literal::read_description(model, in);
+                                 }).text;
   check(ours_echo == model_echo);
   check(ours.nbSommets == model.nbSommets && ours.nbArcs == model.nbArcs);
   check(ours.Initial == model.Initial && ours.Val == model.Val && ours.Term == model.Term);
@@ -70,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (ours.nbSommets > kMaxVertices) ours.nbSommets = model.nbSommets = kMaxVertices;
   bool ours_result = false;
   bool model_result = false;
-  const std::string ours_costs = console_of([&] { ours_result = djikstra(ours, enter); });
-  const std::string model_costs = console_of([&] { model_result = literal::djikstra(model, enter); });
+  const std::string ours_costs = capture_cout([&] { ours_result = djikstra(ours, enter); }).text;
+  const std::string model_costs = capture_cout([&] { model_result = literal::djikstra(model, enter); }).text;
   check(ours_costs == model_costs && ours_result == model_result);
   for (int32_t k = 0; k < ours.nbSommets; ++k) check(ours.CC[k] == model.CC[k]);
 
   std::vector<way> model_chemin;
-  console_of([&] { literal::djikstra(model, enter, model_chemin); });
+  capture_cout([&] { literal::djikstra(model, enter, model_chemin); });
   const parcours p = meilleursChemins(ours, enter);
   check(p.chemin.size() == model_chemin.size());
   std::vector<int32_t> path;
@@ -86,24 +78,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const etatChemin state = cheminVers(p, static_cast<int32_t>(k), path);
     check(state != etatChemin::trouve || (path.front() == enter && path.back() == static_cast<int32_t>(k)));
   }
-  delete[] model.CC;
 
-  const std::string ours_matrices = console_of([&] {
-    matrice(ours);
-    matriceAdj(ours);
-    matriceVal(ours);
-    printMatriceAdj(ours.matrixAdj, ours);
-    printMatriceVal(ours.matrixVal, ours);
-  });
-  const std::string model_matrices = console_of([&] {
-    literal::matrice(model);
-    literal::matriceAdj(model);
-    literal::matriceVal(model);
-    literal::printMatriceAdj(model.matrixAdj, model);
-    literal::printMatriceVal(model.matrixVal, model);
-  });
+  const std::string ours_matrices = capture_cout([&] {
+                                      matrice(ours);
+                                      matriceAdj(ours);
+                                      matriceVal(ours);
+                                      printMatriceAdj(ours.matrixAdj, ours);
+                                      printMatriceVal(ours.matrixVal, ours);
+                                    }).text;
+  const std::string model_matrices = capture_cout([&] {
+                                       literal::matrice(model);
+                                       literal::matriceAdj(model);
+                                       literal::matriceVal(model);
+                                       literal::printMatriceAdj(model.matrixAdj, model);
+                                       literal::printMatriceVal(model.matrixVal, model);
+                                     }).text;
   check(ours_matrices == model_matrices);
-  literal::release_matrices(model, model.nbSommets);
+  liberer(model);
   liberer(ours);
   return 0;
 }

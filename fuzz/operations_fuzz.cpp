@@ -3,13 +3,14 @@
 // matrices made and filled, prints given the record's own matrices or none,
 // best path costs and values from any start, paths to any vertex, releases.
 // The sanitizers catch any read or write outside an array, and any leak.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "description_reader.h"
 #include "main.h"
 #include "tokens.h"
@@ -18,12 +19,6 @@ namespace {
 
 // Keeps the matrices and the best path passes small.
 constexpr int32_t kMaxVertices = 48;
-
-// Discards what the operations print.
-struct null_buf : std::streambuf {
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
 
 struct bytes {
   const uint8_t* data;
@@ -74,12 +69,11 @@ void run(graphe& dj, bytes& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  null_buf discard;
-  std::streambuf* const old = std::cout.rdbuf(&discard);
+  console_buf discard(console_buf::keeps::counts);
+  const cout_redirect quiet(&discard);
   graphe dj;
   bytes in{data, size};
   run(dj, in);
-  std::cout.rdbuf(old);
   liberer(dj);
   return 0;
 }

@@ -95,7 +95,7 @@ TEST(Djikstra, PrintsTheBestCostOfEveryVertex) {
     EXPECT_EQ(out.text, cost_lines(c.costs));
     EXPECT_TRUE(flushed_after_every_line(out));
     EXPECT_EQ(flags_of(c.dj), c.settled);
-    delete[] c.dj.CC;
+    liberer(c.dj);
   }
 }
 
@@ -107,7 +107,7 @@ TEST(Djikstra, ReplacesTheFlagsOfAnEarlierCall) {
     for (int32_t enter = 0; enter < 3; ++enter) djikstra(dj, enter);
   });
   EXPECT_EQ(flags_of(dj), (std::vector<bool>{false, false, true}));
-  delete[] dj.CC;
+  liberer(dj);
 }
 
 TEST(Djikstra, IgnoresArcsMissingFromOneOfTheSequences) {
@@ -115,7 +115,7 @@ TEST(Djikstra, IgnoresArcsMissingFromOneOfTheSequences) {
   dj.Term.pop_back();
   const captured_output out = capture_cout([&] { djikstra(dj, 0); });
   EXPECT_EQ(out.text, cost_lines({0, 5, -1}));
-  delete[] dj.CC;
+  liberer(dj);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -39,13 +41,6 @@ std::string printed(const graphe& dj) {
       .text;
 }
 
-void release(graphe& dj) {
-  dj.nbSommets = 0;
-  matrice(dj);  // releases the matrices it replaces
-  for (int32_t** mat : {dj.matrixAdj, dj.matrixVal}) delete[] mat;
-  dj.matrixAdj = dj.matrixVal = nullptr;
-}
-
 TEST(Matrice, PrintsTheThreeVertexGraphByteForByte) {
   graphe dj;
   capture_cout([&] { lecture(dj, fixture("three_vertices.txt")); });
@@ -59,7 +54,7 @@ TEST(Matrice, PrintsTheThreeVertexGraphByteForByte) {
   std::ifstream expected(fixture("three_vertices_matrices.txt"), std::ios::binary);
   EXPECT_EQ(out.text, std::string(std::istreambuf_iterator<char>(expected), std::istreambuf_iterator<char>()));
   EXPECT_TRUE(flushed_after_every_line(out));
-  release(dj);
+  liberer(dj);
 }
 
 struct MatrixCase {
@@ -101,7 +96,7 @@ TEST(Matrice, FillsTheCellsOfTheArcsRead) {
     EXPECT_EQ(cells_of(c.dj.matrixAdj, n), c.adj);
     EXPECT_EQ(cells_of(c.dj.matrixVal, n), c.val);
     EXPECT_EQ(printed(c.dj), text_of(" Affichage Matrice Adj ", c.adj) + text_of(" Affichage Matrice Val ", c.val));
-    release(c.dj);
+    liberer(c.dj);
   }
 }
 
@@ -136,7 +131,31 @@ TEST(Matrice, KeepsToTheMatrixItMadeWhenTheVertexCountChanges) {
   EXPECT_TRUE(matrice(dj));
   EXPECT_EQ(printed(dj),
             " Affichage Matrice Adj \n0 | 0 | \n0 | 0 | \n Affichage Matrice Val \n-1 | -1 | \n-1 | -1 | \n");
-  release(dj);
+  liberer(dj);
+}
+
+// The printout of a caller's matrices of exactly nbSommets rows, with no null
+// row after them: the rows of `dj`'s, copied into arrays of that size.
+std::string printed_as_callers(const graphe& dj) {
+  const int32_t n = std::max(dj.nbSommets, 0);
+  std::vector<int32_t*> adj(dj.matrixAdj, dj.matrixAdj + n);
+  std::vector<int32_t*> val(dj.matrixVal, dj.matrixVal + n);
+  return capture_cout([&] {
+           printMatriceAdj(adj.data(), dj);
+           printMatriceVal(val.data(), dj);
+         })
+      .text;
+}
+
+// Makes and fills the matrices of `ours` with the module, and those of
+// `model` with the literal model.
+void fill_both(graphe& ours, graphe& model) {
+  matrice(ours);
+  matriceVal(ours);
+  matriceAdj(ours);
+  literal::matrice(model);
+  literal::matriceVal(model);
+  literal::matriceAdj(model);
 }
 
 // The module against the literal triple loop on random small graphs; the
@@ -152,12 +171,7 @@ TEST(Matrice, MatchesTheLiteralModelOnRandomGraphs) {
     graphe ours = make_graph(n, pick(-1, 25), arcs);
     graphe model = ours;
     SCOPED_TRACE("round " + std::to_string(round));
-    matrice(ours);
-    matriceVal(ours);
-    matriceAdj(ours);
-    literal::matrice(model);
-    literal::matriceVal(model);
-    literal::matriceAdj(model);
+    fill_both(ours, model);
     EXPECT_EQ(cells_of(ours.matrixAdj, n), cells_of(model.matrixAdj, n));
     EXPECT_EQ(cells_of(ours.matrixVal, n), cells_of(model.matrixVal, n));
     const std::string model_text = capture_cout([&] {
@@ -165,10 +179,47 @@ TEST(Matrice, MatchesTheLiteralModelOnRandomGraphs) {
                                      literal::printMatriceVal(model.matrixVal, model);
                                    }).text;
     EXPECT_EQ(printed(ours), model_text);
-    EXPECT_EQ(printed(model), model_text);
-    release(ours);
-    literal::release_matrices(model, n);
+    EXPECT_EQ(printed_as_callers(model), model_text);
+    liberer(ours);
+    liberer(model);
     if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// A caller may leave the three sequences with different lengths: the module
+// and the model both fill from the arcs present in all three, and no more.
+TEST(Matrice, FillsFromTheArcsPresentInAllThreeSequences) {
+  const struct {
+    const char* name;
+    std::size_t initial, val, term;  // how many of the three arcs each sequence keeps
+  } kShapes[] = {
+      {"Term shorter", 3, 3, 1},
+      {"Val shorter", 3, 2, 3},
+      {"Initial shorter", 0, 3, 3},
+      {"all three alike", 3, 3, 3},
+  };
+  for (const auto& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    graphe ours = make_graph(3, {{0, 5, 1}, {1, 6, 2}, {2, 7, 0}});
+    ours.Initial.resize(shape.initial);
+    ours.Val.resize(shape.val);
+    ours.Term.resize(shape.term);
+    graphe model = ours;
+    fill_both(ours, model);
+    const std::size_t present = std::min({shape.initial, shape.val, shape.term});
+    rows adj(3, std::vector<int32_t>(3, 0));
+    rows val(3, std::vector<int32_t>(3, -1));
+    const arc all[] = {{0, 5, 1}, {1, 6, 2}, {2, 7, 0}};
+    for (std::size_t k = 0; k < present; ++k) {
+      adj[static_cast<std::size_t>(all[k].initial)][static_cast<std::size_t>(all[k].term)] = 1;
+      val[static_cast<std::size_t>(all[k].initial)][static_cast<std::size_t>(all[k].term)] = all[k].val;
+    }
+    EXPECT_EQ(cells_of(ours.matrixAdj, 3), adj);
+    EXPECT_EQ(cells_of(ours.matrixVal, 3), val);
+    EXPECT_EQ(cells_of(model.matrixAdj, 3), adj);
+    EXPECT_EQ(cells_of(model.matrixVal, 3), val);
+    liberer(ours);
+    liberer(model);
   }
 }
 

@@ -1,6 +1,6 @@
 // The module against the literal model on thousands of small random files and
-// graphs, with a fixed seed; and a check of the best costs that trusts
-// neither of them.
+// graphs, each test with a fixed seed of its own; and a check of the best
+// costs that trusts neither of them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cost_lines.h"
 #include "literal_model.h"
 #include "main.h"
 #include "support.h"
@@ -19,62 +20,65 @@ namespace {
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
-std::mt19937_64 rng(20261215);
+// The random choices of one test. Each test makes its own from a seed of its
+// own, so that its cases are the same whichever tests ran before it.
+struct dice {
+  std::mt19937_64 rng;
+  int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+  bool chance(int percent) { return pick(1, 100) <= percent; }
+};
 
-int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
-bool chance(int percent) { return pick(1, 100) <= percent; }
-
-std::string random_blank() {
+std::string random_blank(dice& d) {
   static const char* const kBlanks[] = {" ", "\n", "\r\n", "\t", "\v", "\f", "  ", " \r\n\t"};
-  return kBlanks[pick(0, 7)];
+  return kBlanks[d.pick(0, 7)];
 }
 
 // Mostly small numbers around the vertex range, sometimes the awkward tokens.
-std::string random_token(int n) {
+std::string random_token(dice& d, int n) {
   static const char* const kOdd[] = {"x7",          "12abc",      "+5",          "-",        "--3",    "99999999999",
                                      "-2147483649", "2147483647", "-2147483648", "0003",     "-1",     "nb_arc",
                                      "graphe",      "FIN",        "fin",         "\xff\xfe", "9\x00z", "+-1"};
-  if (chance(85)) return std::to_string(pick(-2, n + 2));
-  const int k = pick(0, 17);
+  if (d.chance(85)) return std::to_string(d.pick(-2, n + 2));
+  const int k = d.pick(0, 17);
   return k == 16 ? std::string("9\0z", 3) : kOdd[k];
 }
 
 // A description file that is mostly well formed: counts, markers, triples and
 // FIN, with stray tokens, missing pieces and a cut at a random byte.
-std::string random_description() {
-  const int n = pick(0, 8);
-  std::vector<std::string> tokens = {chance(90) ? "g" : random_token(n),
-                                     chance(90) ? std::to_string(n) : random_token(n)};
-  while (chance(10)) tokens.push_back(random_token(n));
-  if (chance(95)) tokens.push_back("nb_arc");
-  const int m = pick(0, 12);
-  tokens.push_back(chance(80) ? std::to_string(m + pick(-2, 2)) : random_token(n));
-  while (chance(10)) tokens.push_back(random_token(n));
-  if (chance(95)) tokens.push_back("graphe");
+std::string random_description(dice& d) {
+  const int n = d.pick(0, 8);
+  std::vector<std::string> tokens = {d.chance(90) ? "g" : random_token(d, n),
+                                     d.chance(90) ? std::to_string(n) : random_token(d, n)};
+  while (d.chance(10)) tokens.push_back(random_token(d, n));
+  if (d.chance(95)) tokens.push_back("nb_arc");
+  const int m = d.pick(0, 12);
+  tokens.push_back(d.chance(80) ? std::to_string(m + d.pick(-2, 2)) : random_token(d, n));
+  while (d.chance(10)) tokens.push_back(random_token(d, n));
+  if (d.chance(95)) tokens.push_back("graphe");
   for (int k = 0; k < m; ++k) {
-    for (int t = 0; t < 3; ++t) tokens.push_back(random_token(n));
+    for (int t = 0; t < 3; ++t) tokens.push_back(random_token(d, n));
   }
-  if (chance(80)) tokens.push_back("FIN");
-  while (chance(30)) tokens.push_back(random_token(n));
-  std::string text = chance(20) ? random_blank() : "";
-  for (const std::string& t : tokens) text += t + random_blank();
-  if (chance(25)) text.resize(static_cast<std::size_t>(pick(0, static_cast<int>(text.size()))));
+  if (d.chance(80)) tokens.push_back("FIN");
+  while (d.chance(30)) tokens.push_back(random_token(d, n));
+  std::string text = d.chance(20) ? random_blank(d) : "";
+  for (const std::string& t : tokens) text += t + random_blank(d);
+  if (d.chance(25)) text.resize(static_cast<std::size_t>(d.pick(0, static_cast<int>(text.size()))));
   return text;
 }
 
-graphe random_graph() {
+graphe random_graph(dice& d) {
   graphe dj;
-  dj.nbSommets = chance(5) ? pick(-2, 0) : pick(1, 9);
-  const int m = pick(0, 25);
-  const int hi = dj.nbSommets + (chance(20) ? 2 : -1);
+  dj.nbSommets = d.chance(5) ? d.pick(-2, 0) : d.pick(1, 9);
+  const int m = d.pick(0, 25);
+  const int hi = dj.nbSommets + (d.chance(20) ? 2 : -1);
   for (int k = 0; k < m; ++k) {
-    dj.Initial.push_back(pick(chance(10) ? -1 : 0, std::max(hi, 0)));
-    dj.Term.push_back(pick(chance(10) ? -1 : 0, std::max(hi, 0)));
-    const int kind = pick(1, 100);
-    dj.Val.push_back(kind <= 3 ? kMax : kind <= 6 ? kMin : kind <= 30 ? pick(-3, 0) : pick(0, 9));
+    dj.Initial.push_back(d.pick(d.chance(10) ? -1 : 0, std::max(hi, 0)));
+    dj.Term.push_back(d.pick(d.chance(10) ? -1 : 0, std::max(hi, 0)));
+    const int kind = d.pick(1, 100);
+    dj.Val.push_back(kind <= 3 ? kMax : kind <= 6 ? kMin : kind <= 30 ? d.pick(-3, 0) : d.pick(0, 9));
   }
-  dj.nbArcs = chance(80) ? m : pick(-1, m + 3);
-  if (chance(3) && m > 0) dj.Val.pop_back();
+  dj.nbArcs = d.chance(80) ? m : d.pick(-1, m + 3);
+  if (d.chance(3) && m > 0) dj.Val.pop_back();
   return dj;
 }
 
@@ -141,9 +145,9 @@ void expect_same_costs(const graphe& dj) {
       EXPECT_EQ(p.CC[v], model.CC[v]) << "vertex " << v;
     }
     expect_paths_follow_predecessors(p);
-    delete[] ours.CC;
-    delete[] model.CC;
-    delete[] again.CC;
+    liberer(ours);
+    liberer(model);
+    liberer(again);
   }
 }
 
@@ -171,8 +175,9 @@ std::string describe(const graphe& dj) {
 }
 
 TEST(Stress, LectureReadsRandomFilesLikeTheModel) {
+  dice d{std::mt19937_64(20261215)};
   for (int round = 0; round < 3000; ++round) {
-    const std::string text = random_description();
+    const std::string text = random_description(d);
     SCOPED_TRACE("file: " + ::testing::PrintToString(text));
     const std::string path = write_temp_file(text);
     graphe ours;
@@ -192,8 +197,9 @@ TEST(Stress, LectureReadsRandomFilesLikeTheModel) {
 }
 
 TEST(Stress, DjikstraMatchesTheModelOnRandomGraphs) {
+  dice d{std::mt19937_64(20261216)};
   for (int round = 0; round < 20000; ++round) {
-    const graphe dj = random_graph();
+    const graphe dj = random_graph(d);
     SCOPED_TRACE(describe(dj));
     expect_same_costs(dj);
     if (::testing::Test::HasFailure()) return;
@@ -203,16 +209,17 @@ TEST(Stress, DjikstraMatchesTheModelOnRandomGraphs) {
 // Values of 0 or more take another heap, which ignores the order among equal
 // costs: many ties and zero values show that this changes no byte and no flag.
 TEST(Stress, DjikstraMatchesTheModelWithValuesOfZeroOrMore) {
+  dice d{std::mt19937_64(20261217)};
   for (int round = 0; round < 1500; ++round) {
     graphe dj;
-    dj.nbSommets = pick(1, 30);
-    const int m = pick(0, 120);
+    dj.nbSommets = d.pick(1, 30);
+    const int m = d.pick(0, 120);
     for (int k = 0; k < m; ++k) {
-      dj.Initial.push_back(pick(chance(3) ? -1 : 0, dj.nbSommets));
-      dj.Val.push_back(chance(2) ? kMax : pick(0, 2));
-      dj.Term.push_back(pick(chance(3) ? -1 : 0, dj.nbSommets));
+      dj.Initial.push_back(d.pick(d.chance(3) ? -1 : 0, dj.nbSommets));
+      dj.Val.push_back(d.chance(2) ? kMax : d.pick(0, 2));
+      dj.Term.push_back(d.pick(d.chance(3) ? -1 : 0, dj.nbSommets));
     }
-    dj.nbArcs = chance(80) ? m : pick(-1, m + 3);
+    dj.nbArcs = d.chance(80) ? m : d.pick(-1, m + 3);
     SCOPED_TRACE(describe(dj));
     expect_same_costs(dj);
     if (::testing::Test::HasFailure()) return;
@@ -247,24 +254,22 @@ void expect_paths_add_up(const graphe& dj, const parcours& p, const std::vector<
 // no considered arc offers a cheaper cost, and every reached vertex but the
 // start is reached through an arc that gives exactly its cost.
 TEST(Stress, CostsAreShortestForValuesOfZeroOrMore) {
+  dice d{std::mt19937_64(20261218)};
   for (int round = 0; round < 300; ++round) {
     graphe dj;
-    dj.nbSommets = pick(1, 300);
-    const int m = pick(0, 2000);
+    dj.nbSommets = d.pick(1, 300);
+    const int m = d.pick(0, 2000);
     for (int k = 0; k < m; ++k) {
-      dj.Initial.push_back(pick(0, dj.nbSommets - 1));
-      dj.Val.push_back(chance(10) ? 0 : pick(0, 1000));
-      dj.Term.push_back(pick(0, dj.nbSommets - 1));
+      dj.Initial.push_back(d.pick(0, dj.nbSommets - 1));
+      dj.Val.push_back(d.chance(10) ? 0 : d.pick(0, 1000));
+      dj.Term.push_back(d.pick(0, dj.nbSommets - 1));
     }
     dj.nbArcs = m;
-    const int32_t start = pick(0, dj.nbSommets - 1);
+    const int32_t start = d.pick(0, dj.nbSommets - 1);
     SCOPED_TRACE(describe(dj) + ", start " + std::to_string(start));
     const captured_output out = capture_cout([&] { djikstra(dj, start); });
 
-    std::vector<int64_t> cost;
-    std::istringstream lines(out.text);
-    std::string line;
-    while (std::getline(lines, line)) cost.push_back(std::stoll(line.substr(line.rfind(' ') + 1)));
+    const std::vector<int64_t> cost = printed_costs(out.text);
     ASSERT_EQ(cost.size(), static_cast<std::size_t>(dj.nbSommets));
     expect_paths_add_up(dj, meilleursChemins(dj, start), cost);
     EXPECT_EQ(cost[static_cast<std::size_t>(start)], 0);
@@ -283,7 +288,7 @@ TEST(Stress, CostsAreShortestForValuesOfZeroOrMore) {
       }
       EXPECT_EQ(dj.CC[v], cost[v] != -1) << "vertex " << v;
     }
-    delete[] dj.CC;
+    liberer(dj);
   }
 }
 

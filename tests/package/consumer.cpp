@@ -7,6 +7,6 @@ int main(int argc, char** argv) {
   graphe dj;
   if (!lecture(dj, argv[1])) return 1;
   const bool ok = djikstra(dj, 0);
-  delete[] dj.CC;
+  liberer(dj);
   return ok ? 0 : 1;
 }

@@ -1,29 +1,11 @@
-#include "captured.h"
+#include "cost_lines.h"
 
 #include <charconv>
 #include <cstddef>
-#include <streambuf>
 #include <string_view>
-#include <utility>
-
-#include "discard.h"
+#include <system_error>
 
 namespace {
-
-class string_buf : public std::streambuf {
- public:
-  std::string text;
-
- protected:
-  int_type overflow(int_type c) override {
-    if (!traits_type::eq_int_type(c, traits_type::eof())) text += traits_type::to_char_type(c);
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
-    text.append(s, static_cast<std::size_t>(n));
-    return n;
-  }
-};
 
 // Reads a decimal number at the start of `rest` and moves past it.
 template <typename Int>
@@ -41,15 +23,6 @@ bool take_text(std::string_view& rest, std::string_view text) {
 }
 
 }  // namespace
-
-std::string captured_cout(const std::function<void()>& body) {
-  string_buf buf;
-  {
-    const cout_redirect into(&buf);
-    body();
-  }
-  return std::move(buf.text);
-}
 
 std::vector<int64_t> printed_costs(const std::string& text) {
   std::vector<int64_t> costs;

@@ -22,6 +22,9 @@ int64_t plus(int64_t a, int32_t b) {
   return a < std::numeric_limits<int64_t>::min() - b ? std::numeric_limits<int64_t>::min() : a + b;
 }
 
+// The arcs present in all three sequences, should they differ in length.
+std::size_t arcs_read(const graphe& dj) { return std::min({dj.Initial.size(), dj.Term.size(), dj.Val.size()}); }
+
 }  // namespace
 
 bool lecture(graphe& dj, const std::string& mon_fichier) {
@@ -72,7 +75,7 @@ bool djikstra(graphe& dj, int32_t enter, std::vector<way>& chemin) {
   delete[] dj.CC;
   dj.CC = new bool[static_cast<std::size_t>(n)]();
   if (n == 0) return true;
-  const std::size_t read = std::min({dj.Initial.size(), dj.Term.size(), dj.Val.size()});
+  const std::size_t read = arcs_read(dj);
   const std::size_t m = std::min(static_cast<std::size_t>(std::max(dj.nbArcs, 0)), read);
   const bool starts = enter >= 0 && enter < n;
   chemin.resize(static_cast<std::size_t>(n));
@@ -116,8 +119,10 @@ bool djikstra(graphe& dj, int32_t enter, std::vector<way>& chemin) {
 namespace {
 
 int32_t** new_rows(int32_t n) {
-  auto** mat = new int32_t*[static_cast<std::size_t>(std::max(n, 0))];
-  for (int32_t i = 0; i < n; ++i) mat[i] = new int32_t[static_cast<std::size_t>(n)];
+  const auto rows = static_cast<std::size_t>(std::max(n, 0));
+  auto** mat = new int32_t*[rows + 1];
+  for (std::size_t i = 0; i < rows; ++i) mat[i] = new int32_t[rows];
+  mat[rows] = nullptr;
   return mat;
 }
 
@@ -147,7 +152,7 @@ bool matrice(graphe& dj) {
 bool matriceAdj(graphe& dj) {
   for (int32_t i = 0; i < dj.nbSommets; ++i) {
     for (int32_t j = 0; j < dj.nbSommets; ++j) {
-      for (std::size_t k = 0; k < dj.Initial.size(); ++k) {
+      for (std::size_t k = 0; k < arcs_read(dj); ++k) {
         if (dj.Initial[k] == i && dj.Term[k] == j) dj.matrixAdj[i][j] = 1;
       }
     }
@@ -158,7 +163,7 @@ bool matriceAdj(graphe& dj) {
 bool matriceVal(graphe& dj) {
   for (int32_t i = 0; i < dj.nbSommets; ++i) {
     for (int32_t j = 0; j < dj.nbSommets; ++j) {
-      for (std::size_t k = 0; k < dj.Initial.size(); ++k) {
+      for (std::size_t k = 0; k < arcs_read(dj); ++k) {
         if (dj.Initial[k] == i && dj.Term[k] == j) dj.matrixVal[i][j] = dj.Val[k];
       }
     }
@@ -168,14 +173,5 @@ bool matriceVal(graphe& dj) {
 
 void printMatriceAdj(int32_t** mat, graphe dj) { print(" Affichage Matrice Adj ", mat, dj.nbSommets); }
 void printMatriceVal(int32_t** mat, graphe dj) { print(" Affichage Matrice Val ", mat, dj.nbSommets); }
-
-void release_matrices(graphe& dj, int32_t nbSommets) {
-  for (int32_t** mat : {dj.matrixAdj, dj.matrixVal}) {
-    for (int32_t i = 0; i < nbSommets; ++i) delete[] mat[i];
-    delete[] mat;
-  }
-  dj.matrixAdj = nullptr;
-  dj.matrixVal = nullptr;
-}
 
 }  // namespace literal

@@ -19,14 +19,14 @@ bool djikstra(graphe& dj, int32_t enter);
 // The same, leaving in `chemin` the cost and predecessor of every vertex.
 bool djikstra(graphe& dj, int32_t enter, std::vector<way>& chemin);
 
-// The model's matrices have exactly nbSommets rows and no end marker; the
-// model never releases them, so tests call release_matrices with the size
-// they were made at.
+// The model's matrices have nbSommets rows and the null row pointer after
+// them that the module's have, so that liberer() releases them; the model
+// itself never releases a matrix. Its fills compare every cell with every arc
+// present in all three sequences.
 bool matrice(graphe& dj);
 bool matriceAdj(graphe& dj);
 bool matriceVal(graphe& dj);
 void printMatriceAdj(int32_t** mat, graphe dj);
 void printMatriceVal(int32_t** mat, graphe dj);
-void release_matrices(graphe& dj, int32_t nbSommets);
 
 }  // namespace literal
