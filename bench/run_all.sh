@@ -22,10 +22,12 @@ trap 'exit 1' INT TERM
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
 
-# The table graphe_bench prints for the big sizes, from its heading line to
-# the blank line that ends the table.
+# The table graphe_bench prints for the big sizes: the rows after its heading
+# line, up to the first line that is not a row.
 "$bin/graphe_bench" | tee "$work/bench.txt" >&2
-sed -n '/^Figures of this run, Big sizes/,/^$/{/^|/p}' "$work/bench.txt" > "$work/table.txt"
+awk '/^Figures of this run, Big sizes/ { big = 1; next }
+     big && /^\|/ { print; rows = 1; next }
+     big && rows { exit }' "$work/bench.txt" > "$work/table.txt"
 if [ ! -s "$work/table.txt" ]; then
   echo "graphe_bench printed no table of the big sizes" >&2
   exit 1
