@@ -52,10 +52,12 @@ without_output=$(elapsed "$t1" "$t2")
 
 mb=$(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1e6 }')
 cat <<TEXT
-One run of \`bench/run_all.sh\` ($(nproc) cores, $(date -u +%Y-%m-%d)): \`graphe_bench\` (Google Benchmark), then the
-whole program from outside, on a generated graph of 1,000,000 vertices and 4,000,000 arcs in random order (a
-$mb MB file), each figure beside a plain way of doing the same thing, or another library, measured in the same run.
-Other sizes are measured where the plain way would take too long; times are wall time per call.
+One run of \`bench/run_all.sh\` ($(nproc) cores, $(date -u +%Y-%m-%d)): \`graphe_bench\` (Google
+Benchmark), then the whole program from outside, on a generated graph of 1,000,000
+vertices and 4,000,000 arcs in random order (a $mb MB file), each figure beside a
+plain way of doing the same thing, or another library, in the same run; the plain
+ways too slow at that size are compared at a smaller one. Times are wall time per
+call.
 
 TEXT
 cat "$work/table.txt"
