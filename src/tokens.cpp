@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 namespace graphe_internal {
 
@@ -77,12 +78,16 @@ bool read_back(token_source& src, const token_place& place, std::string& out) {
   std::istream& in = *src.in;
   in.clear();
   in.seekg(src.origin + static_cast<std::streamoff>(place.offset));
+  // A token longer than a string can hold (beyond 4 GiB on a 32-bit system)
+  // fails as reading it whole fails, with the string's own length_error.
   const std::size_t at = out.size();
-  out.resize(at + place.size);
-  in.read(out.data() + at, static_cast<std::streamsize>(place.size));
+  if (place.size > out.max_size() - at) throw std::length_error("basic_string::resize");
+  const auto size = static_cast<std::size_t>(place.size);
+  out.resize(at + size);
+  in.read(out.data() + at, static_cast<std::streamsize>(size));
   const auto got = static_cast<std::size_t>(in.gcount());
   out.resize(at + got);
-  return got == place.size;
+  return got == size;
 }
 
 bool next_token_across_chunks(token_source& src, std::string_view& token) {
