@@ -169,7 +169,7 @@ void print_table(const std::map<std::string, figures>& results, const std::strin
   if (fresh != nullptr && again != nullptr && lecture != nullptr) {
     std::cout << "\nOf lecture's " << duration(lecture->ms) << ", about " << duration(fresh->ms - again->ms)
               << " is the kernel handing out the fresh pages of the arcs (writing fresh memory " << duration(fresh->ms)
-              << ", writing it again " << duration(again->ms) << ").\n";
+              << ", writing it again " << duration(again->ms) << "), which verifier, keeping no arc, does not pay.\n";
   }
 #ifndef GRAPHE_BENCH_WITH_BOOST
   std::cout << "\nBoost.Graph: not measured, its headers were not found when configuring.\n";

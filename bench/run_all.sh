@@ -28,6 +28,8 @@ elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
 awk '/^Figures of this run, Big sizes/ { big = 1; next }
      big && /^\|/ { print; rows = 1; next }
      big && rows { exit }' "$work/bench.txt" > "$work/table.txt"
+# And its note on the share of lecture's time that is page faulting.
+sed -n '/^Figures of this run, Big sizes/,$ { /^Of lecture/p }' "$work/bench.txt" > "$work/pages.txt"
 if [ ! -s "$work/table.txt" ]; then
   echo "graphe_bench printed no table of the big sizes" >&2
   exit 1
@@ -63,4 +65,4 @@ TEXT
 cat "$work/table.txt"
 echo "| \`lecture\` + \`djikstra\`, the million flushed lines to a file | $with_output s | of which $(elapsed "$without_output" "$with_output") s are the flushed lines |"
 echo
-echo "Peak memory of \`lecture\` + \`djikstra\` on that graph: $peak MiB."
+echo "Peak memory of \`lecture\` + \`djikstra\` on that graph: $peak MiB. $(cat "$work/pages.txt")"
