@@ -186,7 +186,10 @@ bool djikstra(graphe& dj, int32_t enter);
 // as djikstra. The cases djikstra tells by its output and result: if
 // nbSommets is 0 or less, `chemin` and `CC` are empty; if `enter` is outside
 // the graph, `enterInGraph` is false, every vertex has -1, -1 and no flag is
-// set; otherwise `enterInGraph` is true. Time: as djikstra.
+// set; otherwise `enterInGraph` is true. Of equally cheap vertices the
+// lowest-numbered is settled first, as in djikstra's passes, which decides
+// the predecessors. Time: as djikstra, and with values of 0 or more the
+// sorting of the vertices of each cost by number.
 parcours meilleursChemins(const graphe& dj, int32_t enter);
 
 // cheminVers()
