@@ -1,18 +1,32 @@
-// show_graph FILE [START]: reads a graph description file and prints all the
-// module shows of it: the vertex count, both matrices and the best path cost
-// from START (0 by default) to every vertex.
+// show_graph [OPTIONS] FILE [START]: reads a graph description file and
+// prints all the module shows of it: the vertex count, both matrices and the
+// best path cost from START (0 by default) to every vertex. On request it
+// also prints the best paths themselves (--chemins), checks the file and
+// prints nothing else (--verifier), and draws the graph with its best paths
+// (--dot, --svg, --png).
 //
 // As the module's caller it checks what the module leaves to its callers: the
-// arguments, a file that cannot be read, a start outside the graph. Each such
-// fault gives one line on standard error and exit status 2.
-#include <charconv>
+// arguments, a file that cannot be read, a start outside the graph, a graph
+// too big for memory, output that cannot be written. Each such fault gives
+// one line on standard error and exit status 2.
 #include <cstdint>
+#include <fstream>
 #include <iostream>
+#include <new>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
-#include <string_view>
 
+#include "command_line.h"
+#include "dot_drawing.h"
+#include "findings.h"
 #include "main.h"
+#include "memory_need.h"
+#include "paths.h"
+#include "render.h"
+#include "report.h"
+#include "start_vertex.h"
 
 namespace {
 
@@ -21,63 +35,98 @@ namespace {
 // printed whatever the size.
 constexpr int32_t kMaxMatrixVertices = 2000;
 
-constexpr int kUsageError = 2;
-
-void print_usage() {
-  std::cout << "usage : show_graph FICHIER [SOMMET]\n"
-               "Lit le graphe décrit dans FICHIER, affiche ses matrices d'adjacence et de valeurs,\n"
-               "puis le coût du meilleur chemin de SOMMET (0 par défaut) à chaque sommet.\n";
+// --verifier: the findings and their count, nothing else.
+int check_only(const std::string& file) {
+  const verification v = verifier(file);
+  print_findings(v, file);
+  return v.nbErreurs > 0 ? kStatusFound : 0;
 }
 
-int fail(const std::string& message) {
-  std::cerr << "show_graph : " << message << '\n';
-  return kUsageError;
-}
-
-bool parse_vertex(std::string_view text, int32_t& vertex) {
-  const char* const end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, vertex);
-  return error == std::errc() && ptr == end;
-}
-
-// Releases the arrays the operations made, as main.h describes them.
-void release(graphe& dj) {
-  for (int32_t** mat : {dj.matrixAdj, dj.matrixVal}) {
-    if (mat == nullptr) continue;
-    for (int32_t** row = mat; *row != nullptr; ++row) delete[] * row;
-    delete[] mat;
+// Reads the file into `dj` with the vertex count echo held back in `echo`,
+// so that a fault found before the output begins leaves standard output
+// empty.
+bool read_quietly(graphe& dj, const std::string& file, std::string& echo) {
+  std::ostringstream held;
+  std::streambuf* const console = std::cout.rdbuf(held.rdbuf());
+  bool read = false;
+  try {
+    read = lecture(dj, file);
+  } catch (...) {
+    std::cout.rdbuf(console);
+    throw;
   }
-  delete[] dj.CC;
-  dj.matrixAdj = dj.matrixVal = nullptr;
-  dj.CC = nullptr;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    print_usage();
-    return 0;
-  }
-  if (argc < 2 || argc > 3) return fail("nombre d'arguments incorrect (show_graph --help pour l'aide)");
-  int32_t start = 0;
-  if (argc == 3 && !parse_vertex(argv[2], start)) {
-    return fail("sommet de départ invalide \"" + std::string(argv[2]) + "\" (un entier est attendu)");
-  }
-
-  // The vertex count echo is held back until the start is known to be in the
-  // graph, so that a fault leaves standard output empty.
-  graphe dj;
-  std::ostringstream echo;
-  std::streambuf* const console = std::cout.rdbuf(echo.rdbuf());
-  const bool read = lecture(dj, argv[1]);
   std::cout.rdbuf(console);
-  if (!read) return fail("impossible de lire le fichier \"" + std::string(argv[1]) + "\"");
-  if (dj.nbSommets > 0 && (start < 0 || start >= dj.nbSommets)) {
-    return fail("sommet de départ " + std::to_string(start) + " hors du graphe (0 à " +
-                std::to_string(dj.nbSommets - 1) + ")");
+  echo = held.str();
+  return read;
+}
+
+std::string gigabytes(uint64_t bytes) {
+  constexpr uint64_t kGigabyte = 1000 * 1000 * 1000;
+  return std::to_string(bytes / kGigabyte + (bytes % kGigabyte != 0));
+}
+
+bool write_file(const std::string& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  out.close();
+  return !out.fail();
+}
+
+// Writes the drawings asked for, of the best paths from `start` (`paths` if
+// they are already known); returns false if one of them was not made, each
+// such fault said in one line.
+bool draw(const command_line& cl, const graphe& dj, int32_t start, const std::optional<parcours>& paths) {
+  if (dj.nbSommets > kMaxDrawnVertices) {
+    report("dessin refusé : le graphe a " + std::to_string(dj.nbSommets) + " sommets, un dessin en montre " +
+           std::to_string(kMaxDrawnVertices) + " au plus");
+    return false;
   }
-  std::cout << echo.str() << std::flush;
+  if (const uint64_t arcs = drawn_arcs(dj); arcs > kMaxDrawnArcs) {
+    report("dessin refusé : le graphe a " + std::to_string(arcs) + " arcs, un dessin en montre " +
+           std::to_string(kMaxDrawnArcs) + " au plus");
+    return false;
+  }
+  const std::string dot = dot_drawing(dj, paths ? *paths : meilleursChemins(dj, start));
+  bool made = true;
+  if (cl.dot && !write_file(cl.dot_file, dot)) {
+    report("impossible d'écrire le fichier " + quoted(cl.dot_file));
+    made = false;
+  }
+  const auto picture = [&](bool asked, const char* format, const std::string& file) {
+    if (asked && !render(dot, format, file)) {
+      report("impossible de dessiner dans le fichier " + quoted(file));
+      made = false;
+    }
+  };
+  picture(cl.svg, "svg", cl.svg_file);
+  picture(cl.png, "png", cl.png_file);
+  return made;
+}
+
+int run(const command_line& cl, graphe& dj) {
+  if ((cl.svg || cl.png) && !can_render()) {
+    return fail(
+        "cette version de show_graph ne sait pas dessiner : --svg et --png demandent Graphviz (--dot reste possible)");
+  }
+  if (cl.check) return check_only(cl.file);
+  const start_vertex start = read_start(cl.start_given ? cl.start : "0");
+  if (!start.integer) return fail("sommet de départ invalide " + quoted(cl.start) + " (un entier est attendu)");
+
+  std::string echo;
+  if (!read_quietly(dj, cl.file, echo)) return fail("impossible de lire le fichier " + quoted(cl.file));
+  // Without a start given, a graph without vertices still shows what it has.
+  const bool inside = start.fits && start.value >= 0 && start.value < dj.nbSommets;
+  if (cl.start_given && !inside) return fail(start_outside_message(start, dj.nbSommets));
+  if (const uint64_t need = best_paths_bytes(dj); need > usable_memory()) {
+    return fail("le graphe déclare " + std::to_string(dj.nbSommets) + " sommets : ses meilleurs chemins demandent " +
+                gigabytes(need) + " Go de mémoire, plus que cette machine n'en a");
+  }
+  if (const verification v = verifier(cl.file); v.nbErreurs + v.nbAvertissements > 0) {
+    report("vérification du fichier " + quoted(cl.file) + " : " + findings_count(v) +
+           " (show_graph --verifier pour les voir)");
+  }
+
+  std::cout << echo << std::flush;
   if (dj.nbSommets <= kMaxMatrixVertices) {
     matrice(dj);
     matriceAdj(dj);
@@ -85,10 +134,44 @@ int main(int argc, char** argv) {
     printMatriceAdj(dj.matrixAdj, dj);
     printMatriceVal(dj.matrixVal, dj);
   } else {
-    std::cerr << "show_graph : matrices non affichées (" << dj.nbSommets << " sommets, plus de " << kMaxMatrixVertices
-              << ")\n";
+    report("matrices non affichées (" + std::to_string(dj.nbSommets) + " sommets, plus de " +
+           std::to_string(kMaxMatrixVertices) + ")");
   }
-  djikstra(dj, start);
-  release(dj);
+  std::optional<parcours> paths;
+  if (cl.paths) {
+    paths = meilleursChemins(dj, start.value);
+    print_costs_and_paths(*paths);
+  } else {
+    djikstra(dj, start.value);
+  }
+  if ((cl.dot || cl.svg || cl.png) && !draw(cl, dj, start.value, paths)) return kStatusFailed;
   return 0;
+}
+
+// A run whose output was lost must not look like a success.
+int checked_output(int status) {
+  if (std::cout.flush()) return status;
+  report("écriture impossible sur la sortie standard : les résultats sont perdus");
+  return kStatusFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  command_line cl;
+  graphe dj;
+  int status = 0;
+  if (const std::optional<int> done = parse_command_line(argc, argv, cl)) {
+    status = *done;
+  } else {
+    try {
+      status = run(cl, dj);
+    } catch (const std::bad_alloc&) {
+      status = fail("mémoire insuffisante pour ce graphe");
+    } catch (const std::length_error&) {
+      status = fail("mémoire insuffisante pour ce graphe");
+    }
+  }
+  liberer(dj);
+  return checked_output(status);
 }

@@ -1,0 +1,37 @@
+#include "paths.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void print_line(const std::string& line) {
+  std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
+  std::cout.flush();
+}
+
+}  // namespace
+
+void print_costs_and_paths(const parcours& p) {
+  std::vector<int32_t> path;
+  std::string line;
+  for (std::size_t v = 0; v < p.chemin.size(); ++v) {
+    print_line(" Meilleurs chemin : " + std::to_string(v) + " = " + std::to_string(p.chemin[v].cout) + "\n");
+    const etatChemin state = cheminVers(p, static_cast<int32_t>(v), path);
+    if (state == etatChemin::absent) continue;
+    line = " Chemin : ";
+    if (state == etatChemin::boucle) {
+      line += "introuvable, les prédécesseurs forment une boucle qui ne mène pas au départ";
+    } else {
+      for (std::size_t i = 0; i < path.size(); ++i) {
+        if (i > 0) line += " -> ";
+        line += std::to_string(path[i]);
+      }
+    }
+    line += '\n';
+    print_line(line);
+  }
+}

@@ -1,0 +1,12 @@
+#include "report.h"
+
+#include <iostream>
+
+void report(const std::string& message) { std::cerr << "show_graph : " << message << '\n' << std::flush; }
+
+int fail(const std::string& message) {
+  report(message);
+  return kStatusFailed;
+}
+
+std::string quoted(const std::string& text) { return '"' + text + '"'; }

@@ -1,0 +1,19 @@
+// The lines show_graph writes on standard error, and its exit statuses.
+#pragma once
+
+#include <string>
+
+// Exit statuses as grep's: 0 all went well, 1 the check found an error, 2 the
+// program could not do its job (a usage error, a file it cannot read or
+// write, a graph too big).
+inline constexpr int kStatusFound = 1;
+inline constexpr int kStatusFailed = 2;
+
+// Writes "show_graph : " and `message` on a line of standard error.
+void report(const std::string& message);
+
+// Reports `message` and returns kStatusFailed.
+int fail(const std::string& message);
+
+// `text` between double quotes, as messages name a file or an argument.
+std::string quoted(const std::string& text);
