@@ -89,6 +89,9 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
   app.formatter_fn(french_help);
   app.failure_message(french_failure);
   app.allow_extras();
+  // On Windows CLI11 would take "/name" for an option, and an absolute file
+  // name of a Unix-like shell (MSYS, wine) begins with a slash.
+  app.allow_windows_style_options(false);
   app.set_help_flag("-h,--help", "affiche cette aide");
   app.set_version_flag("--version", "show_graph " SHOW_GRAPH_VERSION, "affiche la version");
 

@@ -209,5 +209,5 @@ set(dense_input ${made}/dense.txt)
 string(REPEAT "0 1 1\n" 1001 arcs)
 file(WRITE ${dense_input} "g 2\nnb_arc 1001\ngraphe\n${arcs}FIN\n")
 add_example_test(Example.RefusesToDrawTooManyArcs ${files_script} STDOUT ${example}/too_many_arcs.out
-  STDERR ${example}/too_many_arcs.err STATUS 2 DEFINES -DABSENT=${made}/dense.svg ARGS --svg ${made}/dense.svg
+  STDERR ${example}/too_many_arcs.err STATUS 2 DEFINES -DABSENT=${made}/dense.dot ARGS --dot ${made}/dense.dot
   ${dense_input})
