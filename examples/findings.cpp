@@ -4,14 +4,12 @@
 #include <cstdint>
 #include <iostream>
 
+#include "report.h"
+
 namespace {
 
-// "1 erreur", "2 erreurs", and for none `none`: French takes the singular
-// below 2.
-std::string counted(uint64_t n, const char* word, const char* none) {
-  if (n == 0) return none;
-  return std::to_string(n) + " " + word + (n > 1 ? "s" : "");
-}
+// "1 erreur", "2 erreurs", and for none `none`.
+std::string counted_or(uint64_t n, const char* word, const char* none) { return n == 0 ? none : counted(n, word); }
 
 const char* kind_name(genreConstat genre) {
   switch (genre) {
@@ -44,15 +42,14 @@ std::string omitted(const verification& v) {
     kinds += std::to_string(v.nbOmis[k]) + " « " + kind_name(static_cast<genreConstat>(k)) + " »";
   }
   if (total == 0) return "";
-  return " ; " + std::to_string(total) + " non listé" + (total > 1 ? "s" : "") +
-         ", au-delà des 100 premiers de leur genre : " + kinds;
+  return " ; " + counted(total, "non listé") + ", au-delà des 100 premiers de leur genre : " + kinds;
 }
 
 }  // namespace
 
 std::string findings_count(const verification& v) {
-  return counted(v.nbErreurs, "erreur", "aucune erreur") + " et " +
-         counted(v.nbAvertissements, "avertissement", "aucun avertissement");
+  return counted_or(v.nbErreurs, "erreur", "aucune erreur") + " et " +
+         counted_or(v.nbAvertissements, "avertissement", "aucun avertissement");
 }
 
 void print_findings(const verification& v, const std::string& file) {

@@ -1,6 +1,7 @@
 // The lines show_graph writes on standard error, and its exit statuses.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Exit statuses as grep's: 0 all went well, 1 the check found an error, 2 the
@@ -17,3 +18,6 @@ int fail(const std::string& message);
 
 // `text` between double quotes, as messages name a file or an argument.
 std::string quoted(const std::string& text);
+
+// `n` and `word`, plural from 2 on as French has it: "0 arc", "1 arc", "2 arcs".
+std::string counted(uint64_t n, const char* word);

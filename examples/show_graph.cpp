@@ -61,7 +61,7 @@ bool read_quietly(graphe& dj, const std::string& file, std::string& echo) {
 }
 
 std::string gigabytes(uint64_t bytes) {
-  constexpr uint64_t kGigabyte = 1000 * 1000 * 1000;
+  constexpr uint64_t kGigabyte = 1'000'000'000;
   return std::to_string(bytes / kGigabyte + (bytes % kGigabyte != 0));
 }
 
@@ -118,8 +118,9 @@ int run(const command_line& cl, graphe& dj) {
   const bool inside = start.fits && start.value >= 0 && start.value < dj.nbSommets;
   if (cl.start_given && !inside) return fail(start_outside_message(start, dj.nbSommets));
   if (const uint64_t need = best_paths_bytes(dj); need > usable_memory()) {
-    return fail("le graphe déclare " + std::to_string(dj.nbSommets) + " sommets : ses meilleurs chemins demandent " +
-                gigabytes(need) + " Go de mémoire, plus que cette machine n'en a");
+    return fail("graphe trop grand pour la mémoire de cette machine : ses meilleurs chemins demandent " +
+                gigabytes(need) + " Go (" + counted(static_cast<uint64_t>(dj.nbSommets), "sommet") + ", " +
+                counted(dj.Initial.size(), "arc") + ")");
   }
   if (const verification v = verifier(cl.file); v.nbErreurs + v.nbAvertissements > 0) {
     report("vérification du fichier " + quoted(cl.file) + " : " + findings_count(v) +
