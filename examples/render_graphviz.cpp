@@ -7,20 +7,20 @@
 
 bool can_render() { return true; }
 
-bool render(const std::string& dot, const char* format, const std::string& file) {
+void render(const std::string& dot, std::vector<picture>& pictures) {
   agseterr(AGMAX);
   GVC_t* const gvc = gvContext();
   Agraph_t* const g = agmemread(dot.c_str());
-  bool written = false;
   if (g != nullptr && gvLayout(gvc, g, "dot") == 0) {
-    if (std::FILE* const out = std::fopen(file.c_str(), "wb")) {
-      written = gvRender(gvc, g, format, out) == 0;
-      written = std::ferror(out) == 0 && written;
-      written = std::fclose(out) == 0 && written;
+    for (picture& p : pictures) {
+      std::FILE* const out = std::fopen(p.file.c_str(), "wb");
+      if (out == nullptr) continue;
+      p.written = gvRender(gvc, g, p.format, out) == 0;
+      p.written = std::ferror(out) == 0 && p.written;
+      p.written = std::fclose(out) == 0 && p.written;
     }
     gvFreeLayout(gvc, g);
   }
   if (g != nullptr) agclose(g);
   gvFreeContext(gvc);
-  return written;
 }

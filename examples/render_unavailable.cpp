@@ -3,4 +3,4 @@
 
 bool can_render() { return false; }
 
-bool render(const std::string& /*dot*/, const char* /*format*/, const std::string& /*file*/) { return false; }
+void render(const std::string& /*dot*/, std::vector<picture>& /*pictures*/) {}

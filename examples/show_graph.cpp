@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "command_line.h"
 #include "dot_drawing.h"
@@ -92,14 +93,15 @@ bool draw(const command_line& cl, const graphe& dj, int32_t start, const std::op
     report("impossible d'écrire le fichier " + quoted(cl.dot_file));
     made = false;
   }
-  const auto picture = [&](bool asked, const char* format, const std::string& file) {
-    if (asked && !render(dot, format, file)) {
-      report("impossible de dessiner dans le fichier " + quoted(file));
-      made = false;
-    }
-  };
-  picture(cl.svg, "svg", cl.svg_file);
-  picture(cl.png, "png", cl.png_file);
+  std::vector<picture> pictures;
+  if (cl.svg) pictures.push_back(picture{"svg", cl.svg_file});
+  if (cl.png) pictures.push_back(picture{"png", cl.png_file});
+  if (pictures.empty()) return made;
+  render(dot, pictures);
+  for (const picture& p : pictures) {
+    if (!p.written) report("impossible de dessiner dans le fichier " + quoted(p.file));
+    made = made && p.written;
+  }
   return made;
 }
 

@@ -14,10 +14,17 @@ find_program(GRAPHE_XMLLINT xmllint DOC "xmllint, which checks that the SVG file
 # add_example_test(NAME [NEEDS_GRAPHVIZ] [WITHOUT_GRAPHVIZ] [NEEDS_DOT] ...):
 # add_output_test() of show_graph with the other arguments. A test for a build
 # with Graphviz, for one without, or for a machine with Graphviz's dot is
-# there elsewhere too, but disabled, so that CTest lists it as not run.
+# there elsewhere too, but disabled, so that CTest lists it as not run. Under
+# LeakSanitizer, the tests that draw leave aside what Graphviz keeps.
 function(add_example_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "NEEDS_GRAPHVIZ;WITHOUT_GRAPHVIZ;NEEDS_DOT" "" "")
   add_output_test(${name} ${show_graph} ${arg_UNPARSED_ARGUMENTS})
+  if(arg_NEEDS_GRAPHVIZ)
+    # Whole stacks, which the suppressions need, through libraries built
+    # without frame pointers.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+      "ASAN_OPTIONS=fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/graphviz_leaks.supp:print_suppressions=0")
+  endif()
   if((arg_NEEDS_GRAPHVIZ AND NOT show_graph_draws) OR (arg_WITHOUT_GRAPHVIZ AND show_graph_draws)
      OR (arg_NEEDS_DOT AND NOT GRAPHE_DOT))
     set_tests_properties(${name} PROPERTIES DISABLED TRUE)
