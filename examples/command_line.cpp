@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -28,25 +29,32 @@ std::string french_help(const CLI::App* app, const std::string& name, CLI::AppFo
   return text + "\n" + app->get_footer() + "\n";
 }
 
-// CLI11 starts the message of an error about one option with its name and a
-// colon ("--dot: 1 required SORTIE missing"); empty for other errors.
-std::string option_named_in(const CLI::Error& e) {
+// The option an error of CLI11 is about: the one whose long name, without
+// its dashes, stands as a word in the error's English message ("--dot: 1
+// required SORTIE missing", "chemins was given a disallowed flag override");
+// null for an error about no option of ours.
+const CLI::Option* option_of(const CLI::App* app, const CLI::Error& e) {
   const std::string_view what = e.what();
-  const std::size_t colon = what.find(':');
-  if (colon == std::string_view::npos || what.substr(0, 2) != "--") return "";
-  return std::string(what.substr(0, colon));
+  const auto word_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+  for (const CLI::Option* opt : app->get_options()) {
+    for (const std::string& name : opt->get_lnames()) {
+      for (std::size_t at = what.find(name); at != std::string_view::npos; at = what.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || !word_char(what[at - 1])) && (end == what.size() || !word_char(what[end]))) return opt;
+      }
+    }
+  }
+  return nullptr;
 }
 
 // The line CLI11 writes on standard error for an error it found.
-std::string french_failure(const CLI::App* /*app*/, const CLI::Error& e) {
-  const std::string option = option_named_in(e);
-  std::string message;
-  if (option.empty()) {
-    message = "ligne de commande incorrecte";
-  } else if (e.get_name() == "ArgumentMismatch" || e.get_name() == "ValidationError") {
-    message = "l'option " + option + " attend un nom de fichier";
-  } else {
-    message = "valeur incorrecte pour l'option " + option;
+std::string french_failure(const CLI::App* app, const CLI::Error& e) {
+  const CLI::Option* const opt = option_of(app, e);
+  std::string message = "ligne de commande incorrecte";
+  if (opt != nullptr && opt->get_expected_max() == 0) {
+    message = "l'option " + opt->get_name() + " ne prend pas de valeur";
+  } else if (opt != nullptr) {
+    message = "l'option " + opt->get_name() + " attend un nom de fichier";
   }
   return "show_graph : " + message + kHelpHint + "\n";
 }
@@ -97,8 +105,10 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
 
   app.add_option("FICHIER", out.file, "le fichier qui décrit le graphe")->type_name("");
   CLI::Option* const start = app.add_option("SOMMET", out.start, "le sommet de départ (0 par défaut)")->type_name("");
-  app.add_flag("--chemins", out.paths, "affiche aussi le meilleur chemin de chaque sommet atteint");
-  app.add_flag("--verifier", out.check, "vérifie FICHIER et n'affiche que ses erreurs et avertissements");
+  app.add_flag("--chemins", out.paths, "affiche aussi le meilleur chemin de chaque sommet atteint")
+      ->disable_flag_override();
+  app.add_flag("--verifier", out.check, "vérifie FICHIER et n'affiche que ses erreurs et avertissements")
+      ->disable_flag_override();
   const CLI::Validator file_name(not_an_option, "");
   const auto add_file_option = [&](const char* name, std::string& file, const char* help) {
     return app.add_option(name, file, help)

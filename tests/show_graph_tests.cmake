@@ -76,6 +76,7 @@ add_example_rows(Example.RefusesAMissingValue
   "AtTheEnd --dot"
   "BeforeAnotherOption --dot --chemins"
   COMMON STDERR ${example}/missing_value.err STATUS 2 ARGS ${sample})
+add_example_test(Example.RefusesAValueForAFlag STDERR ${example}/flag_value.err STATUS 2 ARGS --chemins=oui ${sample})
 add_example_rows(Example.RefusesTheCheckWith
   "AStart exemple.txt 2"
   "ThePaths --chemins exemple.txt"
