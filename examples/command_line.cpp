@@ -47,16 +47,18 @@ const CLI::Option* option_of(const CLI::App* app, const CLI::Error& e) {
   return nullptr;
 }
 
+// What is wrong with an option that CLI11 could not read: a flag was given
+// a value, or a file option none.
+std::string option_fault(const CLI::Option* opt) {
+  return "l'option " + opt->get_name() +
+         (opt->get_expected_max() == 0 ? " ne prend pas de valeur" : " attend un nom de fichier") + kHelpHint;
+}
+
 // The line CLI11 writes on standard error for an error it found.
 std::string french_failure(const CLI::App* app, const CLI::Error& e) {
   const CLI::Option* const opt = option_of(app, e);
-  std::string message = "ligne de commande incorrecte";
-  if (opt != nullptr && opt->get_expected_max() == 0) {
-    message = "l'option " + opt->get_name() + " ne prend pas de valeur";
-  } else if (opt != nullptr) {
-    message = "l'option " + opt->get_name() + " attend un nom de fichier";
-  }
-  return "show_graph : " + message + kHelpHint + "\n";
+  return "show_graph : " +
+         (opt != nullptr ? option_fault(opt) : std::string("ligne de commande incorrecte") + kHelpHint) + "\n";
 }
 
 // A value of a file option that begins with a dash is the next option, not a
@@ -121,6 +123,13 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
   CLI::Option* const svg = add_file_option("--svg", out.svg_file, "dessine le graphe en SVG");
   CLI::Option* const png = add_file_option("--png", out.png_file, "dessine le graphe en PNG");
 
+  // CLI11 reads "--dot=" as "--dot" and takes the next argument for its file,
+  // which may be the graph file itself.
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+    for (const CLI::Option* opt : {dot, svg, png}) {
+      if (argv[i] == opt->get_name() + "=") return fail(option_fault(opt));
+    }
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -75,6 +75,7 @@ add_example_test(Example.RefusesAnUnknownOption STDERR ${example}/unknown_option
 add_example_rows(Example.RefusesAMissingValue
   "AtTheEnd --dot"
   "BeforeAnotherOption --dot --chemins"
+  "AfterAnEqualSign --dot= exemple.txt"
   COMMON STDERR ${example}/missing_value.err STATUS 2 ARGS ${sample})
 add_example_test(Example.RefusesAValueForAFlag STDERR ${example}/flag_value.err STATUS 2 ARGS --chemins=oui ${sample})
 add_example_rows(Example.RefusesTheCheckWith
