@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
+#include <string>
 
 #include "report.h"
 
@@ -31,7 +32,8 @@ const char* kind_name(genreConstat genre) {
 }
 
 // " ; 150 non listés, au-delà des 100 premiers de leur genre : 150 « valeur
-// négative »", or nothing if every finding is listed.
+// négative »" (100 being nbConstatsParGenre), or nothing if every finding is
+// listed.
 std::string omitted(const verification& v) {
   uint64_t total = 0;
   std::string kinds;
@@ -42,7 +44,8 @@ std::string omitted(const verification& v) {
     kinds += std::to_string(v.nbOmis[k]) + " « " + kind_name(static_cast<genreConstat>(k)) + " »";
   }
   if (total == 0) return "";
-  return " ; " + counted(total, "non listé") + ", au-delà des 100 premiers de leur genre : " + kinds;
+  return " ; " + counted(total, "non listé") + ", au-delà des " + std::to_string(nbConstatsParGenre) +
+         " premiers de leur genre : " + kinds;
 }
 
 }  // namespace

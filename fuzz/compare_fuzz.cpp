@@ -55,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   graphe_internal::line_count lines;
   graphe_internal::token_source checked = graphe_internal::make_token_source(again, chunk);
   checked.lines = &lines;
-  const verification v = graphe_internal::check_description(checked, lines);
+  const verification v = graphe_internal::check_description(checked);
   check(v.nbSommets == ours.nbSommets && v.nbArcs == ours.nbArcs && v.nbArcsLus == ours.Initial.size());
-  check(v.constats.size() <= 100 * nbGenresConstat);
+  check(v.constats.size() <= nbConstatsParGenre * nbGenresConstat);
 
   if (ours.nbSommets > kMaxVertices) ours.nbSommets = model.nbSommets = kMaxVertices;
   bool ours_result = false;

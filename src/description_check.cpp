@@ -16,9 +16,6 @@ namespace graphe_internal {
 
 namespace {
 
-// Findings kept of each kind; the others are only counted.
-constexpr std::size_t kKeptPerKind = 100;
-
 // Bytes of a token shown in a message.
 constexpr std::size_t kShownBytes = 40;
 
@@ -96,8 +93,7 @@ struct count_tokens {
 // The steps that judge the file: each finding is noted where its token lies,
 // and those that need the whole file (the arc count, "FIN") at the end.
 struct check_steps {
-  token_source& src;
-  line_count& lines;
+  token_source& src;  // its `lines` counts the line ends
   verification& v;
   std::array<std::size_t, nbGenresConstat> kept;
   count_tokens vertices;
@@ -107,8 +103,9 @@ struct check_steps {
 };
 
 position at(check_steps& s, uint64_t offset) {
-  if (offset > s.lines.counted) count_line_ends(s.lines, s.src, offset);
-  return position{static_cast<int64_t>(s.lines.line_ends + 1), static_cast<int64_t>(offset - s.lines.line_start + 1)};
+  line_count& lines = *s.src.lines;
+  if (offset > lines.counted) count_line_ends(lines, s.src, offset);
+  return position{static_cast<int64_t>(lines.line_ends + 1), static_cast<int64_t>(offset - lines.line_start + 1)};
 }
 position here(check_steps& s, std::string_view token) { return at(s, token_offset(s.src, token)); }
 position end_of_input(check_steps& s) { return at(s, s.src.loaded); }
@@ -116,7 +113,7 @@ position end_of_input(check_steps& s) { return at(s, s.src.loaded); }
 position located(check_steps& /*s*/, position where) { return where; }
 position located(check_steps& s, std::string_view current_token) { return here(s, current_token); }
 
-// Counts the finding and keeps it unless kKeptPerKind of its kind are kept
+// Counts the finding and keeps it unless nbConstatsParGenre of its kind are kept
 // already. `where` is a position, or the current token. The message, and the
 // position of the current token, are made only for a finding kept: counting
 // the line ends up to every token would cost more than reading the file.
@@ -124,7 +121,7 @@ template <typename Where, typename Message>
 void note(check_steps& s, genreConstat genre, bool erreur, Where where, Message message) {
   ++(erreur ? s.v.nbErreurs : s.v.nbAvertissements);
   const auto kind = static_cast<std::size_t>(genre);
-  if (s.kept[kind] == kKeptPerKind) {
+  if (s.kept[kind] == nbConstatsParGenre) {
     ++s.v.nbOmis[kind];
     return;
   }
@@ -309,10 +306,10 @@ void ended(check_steps& s, input_end where) {
 
 }  // namespace
 
-verification check_description(token_source& src, line_count& lines) {
+verification check_description(token_source& src) {
   verification v;
   v.ouvert = true;
-  check_steps steps{src, lines, v, {}, {}, {}, {}, 0};
+  check_steps steps{src, v, {}, {}, {}, {}, 0};
   walk_description(src, steps);
   std::stable_sort(v.constats.begin(), v.constats.end(), [](const constat& a, const constat& b) {
     return a.ligne < b.ligne || (a.ligne == b.ligne && a.colonne < b.colonne);

@@ -6,9 +6,8 @@
 
 namespace graphe_internal {
 
-// Reads the tokens of `src`, whose line ends `lines` counts from the first
-// byte on (src.lines pointing at it), and returns what verifier() describes
-// for a file that opens.
-verification check_description(token_source& src, line_count& lines);
+// Reads the tokens of `src`, whose `lines` must count its line ends from the
+// first byte on, and returns what verifier() describes for a file that opens.
+verification check_description(token_source& src);
 
 }  // namespace graphe_internal

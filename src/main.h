@@ -85,6 +85,9 @@ enum class genreConstat {
 };
 inline constexpr std::size_t nbGenresConstat = 13;
 
+// The findings of one kind that verifier() lists; the others are counted.
+inline constexpr std::size_t nbConstatsParGenre = 100;
+
 // One finding of verifier(): where it is, how grave, and what it is.
 struct constat {
   int64_t ligne = 0;    // 1-based; 0 for a finding about the whole file
@@ -103,7 +106,7 @@ struct verification {
   bool nbArcsLu = false;  // the file sets nbArcs, to `nbArcs`
   int32_t nbArcs = 0;
   uint64_t nbArcsLus = 0;                          // the arcs lecture() appends
-  std::vector<constat> constats;                   // in file order; at most the first 100 of each kind
+  std::vector<constat> constats;                   // in file order; at most nbConstatsParGenre of each kind
   uint64_t nbErreurs = 0;                          // every error found, listed or not
   uint64_t nbAvertissements = 0;                   // every warning found, listed or not
   std::array<uint64_t, nbGenresConstat> nbOmis{};  // per kind: found but not listed

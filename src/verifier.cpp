@@ -18,5 +18,5 @@ verification verifier(std::string mon_fichier) {
     v.constats.push_back(constat{0, 0, true, genreConstat::ouverture, "impossible d'ouvrir le fichier"});
     return v;
   }
-  return graphe_internal::check_description(src, lines);
+  return graphe_internal::check_description(src);
 }

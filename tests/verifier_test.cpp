@@ -178,7 +178,7 @@ TEST(Verifier, FindsTheSameAcrossBufferBoundaries) {
       graphe_internal::line_count lines;
       graphe_internal::token_source src = graphe_internal::make_token_source(in, chunk);
       src.lines = &lines;
-      EXPECT_EQ(described(graphe_internal::check_description(src, lines)), want);
+      EXPECT_EQ(described(graphe_internal::check_description(src)), want);
     }
   }
 }
