@@ -1,8 +1,10 @@
 // The drawing of a graph and of its best paths, in Graphviz's DOT language.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "main.h"
 
@@ -10,6 +12,14 @@
 // Graphviz's layout of it can take minutes.
 inline constexpr int32_t kMaxDrawnVertices = 300;
 inline constexpr uint64_t kMaxDrawnArcs = 1000;
+
+// For each vertex of `p`, the position of the arc of the best-path tree that
+// enters it, or kNoTreeArc: of the arcs the best paths consider from its
+// predecessor to it, the one of least value, the first of equal ones, since
+// the method keeps only a strictly better offer. The start has none unless a
+// negative value lowered its cost below 0.
+inline constexpr std::size_t kNoTreeArc = static_cast<std::size_t>(-1);
+std::vector<std::size_t> best_path_tree(const graphe& dj, const parcours& p);
 
 // The arcs a drawing of `dj` shows: every arc read whose two ends lie in the
 // graph.

@@ -18,7 +18,7 @@ foreach(made IN LISTS DOT SVG PNG ABSENT)
   file(REMOVE ${made})
 endforeach()
 
-include(${CMAKE_CURRENT_LIST_DIR}/expect_output.cmake)
+include(${EXPECT_OUTPUT})
 
 function(fail_on what)
   message(FATAL_ERROR "${PROGRAM} ${ARGS}: ${what}")

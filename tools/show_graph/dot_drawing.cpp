@@ -13,30 +13,7 @@ const char* const kTreeColour = "#1f5fa8";
 const char* const kStartFill = "#dbe9f6";
 const char* const kFaintColour = "#b0b0b0";
 
-constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
 bool reached(const parcours& p, std::size_t v) { return p.chemin[v].cout != -1; }
-
-// For each vertex, the arc of the best-path tree that enters it, or kNone:
-// of the arcs the best paths consider from its predecessor to it, the one of
-// least value, the first of equal ones, since the method keeps only a
-// strictly better offer. The start has none unless a negative value lowered
-// its cost below 0.
-std::vector<std::size_t> tree_arcs(const graphe& dj, const parcours& p) {
-  const std::size_t n = p.chemin.size();
-  std::vector<std::size_t> arc(n, kNone);
-  const std::size_t declared = dj.nbArcs > 0 ? static_cast<std::size_t>(dj.nbArcs) : 0;
-  const std::size_t considered = std::min(declared, dj.Initial.size());
-  const auto in_graph = [n](int32_t v) { return v >= 0 && static_cast<std::size_t>(v) < n; };
-  for (std::size_t k = 0; k < considered; ++k) {
-    if (!in_graph(dj.Initial[k]) || !in_graph(dj.Term[k])) continue;
-    const auto v = static_cast<std::size_t>(dj.Term[k]);
-    const bool start_unlowered = dj.Term[k] == p.enter && p.chemin[v].cout == 0;
-    if (!reached(p, v) || start_unlowered || p.chemin[v].prec != dj.Initial[k]) continue;
-    if (arc[v] == kNone || dj.Val[k] < dj.Val[arc[v]]) arc[v] = k;
-  }
-  return arc;
-}
 
 std::string node_line(const parcours& p, std::size_t v) {
   const std::string cost = reached(p, v) ? std::to_string(p.chemin[v].cout) : "–";
@@ -50,6 +27,22 @@ std::string node_line(const parcours& p, std::size_t v) {
 }
 
 }  // namespace
+
+std::vector<std::size_t> best_path_tree(const graphe& dj, const parcours& p) {
+  const std::size_t n = p.chemin.size();
+  std::vector<std::size_t> arc(n, kNoTreeArc);
+  const std::size_t declared = dj.nbArcs > 0 ? static_cast<std::size_t>(dj.nbArcs) : 0;
+  const std::size_t considered = std::min(declared, dj.Initial.size());
+  const auto in_graph = [n](int32_t v) { return v >= 0 && static_cast<std::size_t>(v) < n; };
+  for (std::size_t k = 0; k < considered; ++k) {
+    if (!in_graph(dj.Initial[k]) || !in_graph(dj.Term[k])) continue;
+    const auto v = static_cast<std::size_t>(dj.Term[k]);
+    const bool start_unlowered = dj.Term[k] == p.enter && p.chemin[v].cout == 0;
+    if (!reached(p, v) || start_unlowered || p.chemin[v].prec != dj.Initial[k]) continue;
+    if (arc[v] == kNoTreeArc || dj.Val[k] < dj.Val[arc[v]]) arc[v] = k;
+  }
+  return arc;
+}
 
 uint64_t drawn_arcs(const graphe& dj) {
   const auto in_graph = [&dj](int32_t v) { return v >= 0 && v < dj.nbSommets; };
@@ -66,7 +59,7 @@ std::string dot_drawing(const graphe& dj, const parcours& p) {
   text += std::string("  edge [fontname=\"") + kFont + "\", fontsize=10];\n";
   for (std::size_t v = 0; v < n; ++v) text += node_line(p, v);
 
-  const std::vector<std::size_t> tree = tree_arcs(dj, p);
+  const std::vector<std::size_t> tree = best_path_tree(dj, p);
   const std::size_t declared = dj.nbArcs > 0 ? static_cast<std::size_t>(dj.nbArcs) : 0;
   const auto in_graph = [n](int32_t v) { return v >= 0 && static_cast<std::size_t>(v) < n; };
   for (std::size_t k = 0; k < dj.Initial.size(); ++k) {

@@ -1,0 +1,12 @@
+// One run of show_graph: what its command line asks for, on a record.
+#pragma once
+
+#include "command_line.h"
+#include "main.h"
+
+// Does what `cl` asks for, reading the file into `dj`, which the caller
+// releases: prints the results on standard output and each fault in one line
+// on standard error. Returns the exit status: 0, kStatusFound when the check
+// finds an error, kStatusFailed when the run cannot do what was asked.
+// Allocation failures pass through.
+int run_show_graph(const command_line& cl, graphe& dj);

@@ -1,0 +1,50 @@
+// show_graph [OPTIONS] FILE [START]: reads a graph description file and
+// prints all the module shows of it: the vertex count, both matrices and the
+// best path cost from START (0 by default) to every vertex. On request it
+// also prints the best paths themselves (--chemins), checks the file and
+// prints nothing else (--verifier), and draws the graph with its best paths
+// (--dot, --svg, --png).
+//
+// As the module's caller it checks what the module leaves to its callers: the
+// arguments, a file that cannot be read, a start outside the graph, a graph
+// too big for memory, output that cannot be written. Each such fault gives
+// one line on standard error and exit status 2.
+#include <iostream>
+#include <new>
+#include <optional>
+#include <stdexcept>
+
+#include "command_line.h"
+#include "main.h"
+#include "report.h"
+#include "run.h"
+
+namespace {
+
+// A run whose output was lost must not look like a success.
+int checked_output(int status) {
+  if (std::cout.flush()) return status;
+  report("écriture impossible sur la sortie standard : les résultats sont perdus");
+  return kStatusFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  command_line cl;
+  graphe dj;
+  int status = 0;
+  if (const std::optional<int> done = parse_command_line(argc, argv, cl)) {
+    status = *done;
+  } else {
+    try {
+      status = run_show_graph(cl, dj);
+    } catch (const std::bad_alloc&) {
+      status = fail("mémoire insuffisante pour ce graphe");
+    } catch (const std::length_error&) {
+      status = fail("mémoire insuffisante pour ce graphe");
+    }
+  }
+  liberer(dj);
+  return checked_output(status);
+}

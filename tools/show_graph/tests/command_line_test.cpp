@@ -1,0 +1,119 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// parse_command_line() on `args` after the program's name, with what it
+// writes on standard error.
+struct parsed {
+  std::optional<int> status;
+  command_line cl;
+  std::string error;
+};
+
+parsed parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "show_graph");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  parsed p;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  p.status = parse_command_line(static_cast<int>(args.size()), argv.data(), p.cl);
+  std::cout.flush();
+  testing::internal::GetCapturedStdout();
+  p.error = testing::internal::GetCapturedStderr();
+  return p;
+}
+
+std::string with_hint(const std::string& fault) {
+  return "show_graph : " + fault + " (show_graph --help pour l'aide)\n";
+}
+
+struct RunCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* file;
+  const char* start;  // null: none given
+  bool paths, check;
+  const char* dot;  // null: not asked for
+};
+
+const RunCase kRuns[] = {
+    {"a file alone", {"g.txt"}, "g.txt", nullptr, false, false, nullptr},
+    {"a file and a start", {"g.txt", "3"}, "g.txt", "3", false, false, nullptr},
+    {"the start as written", {"g.txt", "+007"}, "g.txt", "+007", false, false, nullptr},
+    {"a negative start is not an option", {"g.txt", "-1"}, "g.txt", "-1", false, false, nullptr},
+    {"an option before the file", {"--chemins", "g.txt"}, "g.txt", nullptr, true, false, nullptr},
+    {"an option after the start", {"g.txt", "2", "--chemins"}, "g.txt", "2", true, false, nullptr},
+    {"a file option and its value", {"--dot", "d.dot", "g.txt"}, "g.txt", nullptr, false, false, "d.dot"},
+    {"a file option with an equal sign", {"--dot=d.dot", "g.txt"}, "g.txt", nullptr, false, false, "d.dot"},
+    {"a file named with a dash after two dashes", {"--", "-g.txt"}, "-g.txt", nullptr, false, false, nullptr},
+    {"the check", {"--verifier", "g.txt"}, "g.txt", nullptr, false, true, nullptr},
+};
+
+TEST(ParseCommandLine, ReadsWhatARunAsksFor) {
+  for (const RunCase& c : kRuns) {
+    SCOPED_TRACE(c.name);
+    const parsed p = parse(c.args);
+    EXPECT_FALSE(p.status.has_value());
+    EXPECT_EQ(p.error, "");
+    EXPECT_EQ(p.cl.file, c.file);
+    EXPECT_EQ(p.cl.start_given, c.start != nullptr);
+    EXPECT_EQ(p.cl.start, c.start != nullptr ? c.start : "");
+    EXPECT_EQ(p.cl.paths, c.paths);
+    EXPECT_EQ(p.cl.check, c.check);
+    EXPECT_EQ(p.cl.dot, c.dot != nullptr);
+    EXPECT_EQ(p.cl.dot_file, c.dot != nullptr ? c.dot : "");
+  }
+}
+
+struct FaultCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  std::string error;
+};
+
+const FaultCase kFaults[] = {
+    {"the usage", {"--help"}, 0, ""},
+    {"the usage wherever it stands", {"g.txt", "-h", "--bogus"}, 0, ""},
+    {"the version", {"--version"}, 0, ""},
+    {"no argument", {}, 2, with_hint("nombre d'arguments incorrect")},
+    {"three arguments", {"g.txt", "0", "0"}, 2, with_hint("nombre d'arguments incorrect")},
+    {"an unknown option", {"--chemin", "g.txt"}, 2, with_hint("option inconnue \"--chemin\"")},
+    {"an unknown short option", {"-x", "g.txt"}, 2, with_hint("option inconnue \"-x\"")},
+    {"a file option at the end", {"g.txt", "--dot"}, 2, with_hint("l'option --dot attend un nom de fichier")},
+    {"a file option before another",
+     {"g.txt", "--svg", "--chemins"},
+     2,
+     with_hint("l'option --svg attend un nom de fichier")},
+    {"a file option with an empty value", {"g.txt", "--png="}, 2, with_hint("l'option --png attend un nom de fichier")},
+    {"a value given to a flag", {"--chemins=oui", "g.txt"}, 2, with_hint("l'option --chemins ne prend pas de valeur")},
+    {"the check with a start",
+     {"--verifier", "g.txt", "2"},
+     2,
+     with_hint("--verifier ne prend que FICHIER, sans SOMMET ni autre option")},
+    {"the check with a drawing",
+     {"--verifier", "--dot", "d.dot", "g.txt"},
+     2,
+     with_hint("--verifier ne prend que FICHIER, sans SOMMET ni autre option")},
+};
+
+TEST(ParseCommandLine, EndsTheRunWithItsStatusAndOneLine) {
+  for (const FaultCase& c : kFaults) {
+    SCOPED_TRACE(c.name);
+    const parsed p = parse(c.args);
+    ASSERT_TRUE(p.status.has_value());
+    EXPECT_EQ(*p.status, c.status);
+    EXPECT_EQ(p.error, c.error);
+  }
+}
+
+}  // namespace
