@@ -20,10 +20,11 @@ struct graph_size {
 inline constexpr graph_size kSmall{"Small", 10'000, 40'000};
 inline constexpr graph_size kBig{"Big", 1'000'000, 4'000'000};
 
-// The literal model makes nbSommets passes over every arc and every vertex,
-// so it is compared with ours at sizes it can finish in seconds: with values
-// of 0 or more, and with some negative values, where djikstra() takes its
-// 4-ary heap rather than its radix heap.
+// The literal model makes a pass over every arc and every vertex for each
+// vertex it settles, up to nbSommets passes, so it is compared with ours at
+// sizes it can finish in seconds: with values of 0 or more, and with some
+// negative values, where djikstra() takes its 4-ary heap rather than its radix
+// heap.
 inline constexpr graph_size kLiteralSmall{"Small", 2'000, 10'000};
 inline constexpr graph_size kLiteralBig{"Big", 20'000, 100'000};
 inline constexpr graph_size kNegativeSmall{"Small", 2'000, 10'000, -50};

@@ -1,9 +1,9 @@
 // Best path costs. On the big graph: djikstra() beside meilleursChemins(),
-// which computes the same values and prints nothing (and beside Boost.Graph,
-// in boost_bench.cpp, where it is found). On smaller graphs: the literal
-// model (nbSommets passes over every arc and vertex) against djikstra(), with
-// values of 0 or more, where djikstra() takes its radix heap, and with
-// negative values, where it takes its 4-ary heap.
+// which computes the same values and prints nothing (and beside Boost.Graph, in
+// boost_bench.cpp, where it is found). On smaller graphs: the literal model (a
+// pass over every arc and vertex per vertex settled) against djikstra(), with
+// values of 0 or more, where djikstra() takes its radix heap, and with negative
+// values, where it takes its 4-ary heap.
 
 #include <cstddef>
 #include <cstdint>

@@ -20,7 +20,7 @@
 
 namespace {
 
-// Keeps the model's nbSommets passes and the arrays small.
+// Keeps the model's passes, up to nbSommets of them, and the arrays small.
 constexpr int32_t kMaxVertices = 64;
 
 void check(bool same) {

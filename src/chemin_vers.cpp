@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -6,20 +5,29 @@
 #include "main.h"
 
 etatChemin cheminVers(const parcours& p, int32_t v, std::vector<int32_t>& sommets) {
-  sommets.clear();
   const std::size_t n = p.chemin.size();
   const auto in_graph = [n](int32_t u) { return u >= 0 && static_cast<std::size_t>(u) < n; };
-  if (!p.enterInGraph || !in_graph(v) || p.chemin[static_cast<std::size_t>(v)].cout == -1) return etatChemin::absent;
-  // A path has at most n vertices: a walk of n steps that has not met the
-  // start is going round a loop of predecessors.
-  for (int32_t u = v;; u = p.chemin[static_cast<std::size_t>(u)].prec) {
-    if (!in_graph(u) || sommets.size() == n) {
+  const auto prec = [&p](int32_t u) { return p.chemin[static_cast<std::size_t>(u)].prec; };
+  if (!p.enterInGraph || !in_graph(v) || p.chemin[static_cast<std::size_t>(v)].cout == -1) {
+    sommets.clear();
+    return etatChemin::absent;
+  }
+  // The path is measured before `sommets` is touched, so that its one
+  // allocation, the room for the path, leaves `sommets` as it was if it
+  // fails. A path has at most n vertices: a walk of n steps that has not met
+  // the start is going round a loop of predecessors.
+  std::size_t length = 0;
+  for (int32_t u = v;; u = prec(u)) {
+    if (!in_graph(u) || length == n) {
       sommets.clear();
       return etatChemin::boucle;
     }
-    sommets.push_back(u);
+    ++length;
     if (u == p.enter) break;
   }
-  std::reverse(sommets.begin(), sommets.end());
+  sommets.reserve(length);
+  sommets.assign(length, 0);
+  std::size_t i = length;
+  for (int32_t u = v; i > 0; u = prec(u)) sommets[--i] = u;
   return etatChemin::trouve;
 }

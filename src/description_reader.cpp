@@ -84,8 +84,25 @@ void ended(record_steps& /*s*/, input_end /*where*/) {}
 }  // namespace
 
 void read_description(graphe& dj, token_source& src, std::streamoff size) {
+  const int32_t nbSommets = dj.nbSommets;
+  const int32_t nbArcs = dj.nbArcs;
+  const std::size_t initials = dj.Initial.size();
+  const std::size_t values = dj.Val.size();
+  const std::size_t terms = dj.Term.size();
   record_steps steps{dj, src, size, false, {}, 0, 0};
-  walk_description(src, steps);
+  try {
+    walk_description(src, steps);
+  } catch (...) {
+    // Undone without allocating: the counts put back and the sequences cut
+    // back to their old lengths, which drops the arcs appended and any part
+    // of an arc whose appending failed.
+    dj.nbSommets = nbSommets;
+    dj.nbArcs = nbArcs;
+    dj.Initial.resize(initials);
+    dj.Val.resize(values);
+    dj.Term.resize(terms);
+    throw;
+  }
 }
 
 }  // namespace graphe_internal

@@ -33,33 +33,22 @@ int64_t saturating_add(int64_t cost, int32_t val) {
   return cost + val;
 }
 
-struct expansion {
-  bool changed = false;           // some cost or predecessor took a new value
-  bool may_change_again = false;  // expanding the same vertex again may still change something
-};
-
 // Offers every arc leaving `actual`, in file order, reading the cost of
 // `actual` afresh at each arc since a self loop may have just lowered it. A
 // vertex that gets a cost of -1 counts as not reached, as it cannot be told
 // from one that no path reaches.
 template <typename Heap>
-expansion expand(int32_t actual, const out_arcs& g, std::vector<way>& chemin, const bool* CC, Heap& heap) {
-  expansion result;
+void expand(int32_t actual, const out_arcs& g, std::vector<way>& chemin, const bool* CC, Heap& heap) {
   const auto from = static_cast<std::size_t>(actual);
   for (uint32_t k = g.first[from]; k < g.first[from + 1]; ++k) {
     const out_arc arc = g.arcs[k];
     const int64_t tmp = saturating_add(chemin[from].cout, arc.val);
     way& to = chemin[static_cast<std::size_t>(arc.term)];
     if (to.cout != -1 && to.cout <= tmp) continue;
-    result.changed = result.changed || to.cout != tmp || to.prec != actual;
-    // Unless this writes -1 or lowers the cost of `actual` itself, every arc
-    // of `actual` now offers nothing better, and a second expansion is idle.
-    result.may_change_again = result.may_change_again || tmp == -1 || arc.term == actual;
     to.cout = tmp;
     to.prec = actual;
     if (tmp != -1 && !CC[static_cast<std::size_t>(arc.term)]) push(heap, cost_entry{tmp, arc.term});
   }
-  return result;
 }
 
 // Moves to `actual` the cheapest vertex reached and not settled (of equally
@@ -79,24 +68,19 @@ bool choose_next(Heap& heap, const std::vector<way>& chemin, const bool* CC, int
   return false;
 }
 
-// Runs the nbSommets passes of expansion and choice from `enter`. A pass that
-// finds no vertex to choose leaves `actual` as it was, so the next passes
-// expand it again: they run only while that can still change a cost.
+// Settles `enter`, then runs the passes of expansion and choice: each pass
+// expands `actual` and settles the vertex it chooses. The passes stop when no
+// vertex is left to choose, so every settled vertex is expanded exactly once,
+// in at most nbSommets passes.
 template <typename Heap>
-void settle_from(Heap& heap, const out_arcs& g, std::size_t n, int32_t enter, std::vector<way>& chemin, bool* CC) {
+void settle_from(Heap& heap, const out_arcs& g, int32_t enter, std::vector<way>& chemin, bool* CC) {
   CC[static_cast<std::size_t>(enter)] = true;
   chemin[static_cast<std::size_t>(enter)] = way{0, enter};
   int32_t actual = enter;
-  bool expanding_again = false;
-  for (std::size_t pass = 0; pass < n; ++pass) {
-    const expansion e = expand(actual, g, chemin, CC, heap);
-    if (choose_next(heap, chemin, CC, actual)) {
-      CC[static_cast<std::size_t>(actual)] = true;
-      expanding_again = false;
-      continue;
-    }
-    if (!e.may_change_again || (expanding_again && !e.changed)) break;
-    expanding_again = true;
+  for (;;) {
+    expand(actual, g, chemin, CC, heap);
+    if (!choose_next(heap, chemin, CC, actual)) return;
+    CC[static_cast<std::size_t>(actual)] = true;
   }
 }
 
@@ -113,7 +97,7 @@ bool settle_best_paths(const graphe& dj, std::size_t n, int32_t enter, std::vect
   const out_arcs g = group_arcs_by_initial(dj, n);
   if (g.has_negative) {
     cost_heap heap;
-    settle_from(heap, g, n, enter, chemin, CC);
+    settle_from(heap, g, enter, chemin, CC);
     return true;
   }
   // With no negative value no cost goes below the last one settled, so the
@@ -122,10 +106,10 @@ bool settle_best_paths(const graphe& dj, std::size_t n, int32_t enter, std::vect
   // predecessors are not wanted, the radix heap saves ordering the ties.
   if (wanted == predecessors::exact) {
     radix_heap<true> heap;
-    settle_from(heap, g, n, enter, chemin, CC);
+    settle_from(heap, g, enter, chemin, CC);
   } else {
     radix_heap<false> heap;
-    settle_from(heap, g, n, enter, chemin, CC);
+    settle_from(heap, g, enter, chemin, CC);
   }
   return true;
 }
@@ -161,12 +145,14 @@ parcours meilleursChemins(const graphe& dj, int32_t enter) {
 
 bool djikstra(graphe& dj, int32_t enter) {
   const std::size_t n = vertex_count(dj);
-  delete[] dj.CC;
-  dj.CC = new bool[n]();
-  if (n == 0) return true;
+  // The new flags replace the old ones only once nothing more can throw, so
+  // that an allocation that fails leaves the record as it was.
+  std::unique_ptr<bool[]> CC(new bool[n]());
   std::vector<way> chemin(n, way{-1, -1});
   // The predecessors are neither printed nor kept.
-  const bool starts = settle_best_paths(dj, n, enter, chemin, dj.CC, predecessors::unused);
+  const bool starts = n == 0 || settle_best_paths(dj, n, enter, chemin, CC.get(), predecessors::unused);
+  delete[] dj.CC;
+  dj.CC = CC.release();
   print_costs(chemin);
   return starts;
 }

@@ -8,12 +8,14 @@
 // Ownership of the arrays behind the record's pointers
 // ----------------------------------------------------
 // The arrays behind `matrixAdj`, `matrixVal` and `CC` belong to the module:
-// the operation that sets a field allocates its array with new[], and
-// releases with delete[] the array that field held before. A copy of a record
-// shares these arrays with the original, so a copy made before `matrice` or
-// `djikstra` replaces them is left with dangling pointers; the print
-// operations, which take the record by value, only read its `nbSommets`.
-// `distance` is never allocated, read or written by the module.
+// the operation that sets a field first allocates its new array with new[],
+// and only then releases with delete[] the array the field held before, so
+// that both are held for a moment and a failed allocation leaves the old one
+// in place. A copy of a record shares these arrays with the original, so a
+// copy made before `matrice` or `djikstra` replaces them is left with
+// dangling pointers; the print operations, which take the record by value,
+// only read its `nbSommets`. `distance` is never allocated, read or written
+// by the module.
 //
 // A matrix made by `matrice` for n vertices is an array of n + 1 row
 // pointers, each of the first n pointing to its own row of n cells, and the
@@ -21,6 +23,14 @@
 // matrix really has when `nbSommets` has changed since it was made: they work
 // on the square of the smaller of the two sizes, so that no sequence of the
 // module's operations reads or writes outside a matrix.
+//
+// A failed allocation
+// -------------------
+// The module throws no exception of its own. When an allocation fails, its
+// std::bad_alloc passes through to the caller, and the operation leaves the
+// record as it was before the call: the same counts, arcs and pointers, the
+// arrays behind them untouched, nothing leaked, so that the record can still
+// be used and released. Lines printed before the failure stay printed.
 #pragma once
 
 #include <array>
@@ -125,14 +135,17 @@ struct verification {
 // those already in the record. An arc cut short by the end of the file is
 // dropped. Returns false, printing nothing and leaving the record as it was,
 // if the file cannot be opened (a missing or unreadable file, a directory, a
-// name holding a NUL character); true otherwise.
+// name holding a NUL character); true otherwise. If an allocation fails, the
+// record keeps the counts and the arcs it had, none of the arcs read so far
+// appended, and the echo may have been printed.
 bool lecture(graphe& dj, std::string mon_fichier);
 
 // matrice()
 //
 // Makes both matrices at nbSommets x nbSommets (empty if nbSommets is 0 or
 // less): every cell of `matrixAdj` 0, every cell of `matrixVal` -1. Releases
-// the matrices an earlier call made. Returns true.
+// the matrices an earlier call made, once both new ones are made: if an
+// allocation fails, the record keeps the matrices it had. Returns true.
 bool matrice(graphe& dj);
 
 // matriceAdj()
@@ -165,34 +178,40 @@ void printMatriceVal(int32_t** mat, graphe dj);
 // djikstra()
 //
 // Prints " Meilleurs chemin : v = c" for every vertex v in ascending order,
-// where c is the cost of the best path from `enter` found by Dijkstra's
-// method, or -1 where none is found. Considers the arcs at positions 0 to
-// nbArcs - 1 that have both ends in range; costs are 64-bit and saturate.
-// Replaces `CC` by a new array that flags the start and every vertex settled.
-// Negative values are accepted: a settled vertex may still have its cost
-// lowered, but is not expanded again. Time: O(n + m log C) for values of 0
-// or more, C the largest cost found (log C at most 64: a radix heap, each arc
-// offered once); with a negative value, O(log n) per arc offered (a 4-ary
-// heap), each of the n passes offering the arcs of one vertex. Prints nothing
-// and returns true if nbSommets is 0 or less; if `enter` is out of range,
-// prints -1 for every vertex, flags none and returns false; returns true
-// otherwise.
+// where c is the cost of the best path from `enter` found by Dijkstra's method,
+// or -1 where none is found. Considers the arcs at positions 0 to nbArcs - 1
+// that have both ends in range; costs are 64-bit and saturate. Replaces `CC` by
+// a new array that flags the start and every vertex settled. Each pass expands
+// one vertex, offering its arcs in file order, then settles the cheapest vertex
+// reached and not settled; the passes stop when no vertex is left to choose, so
+// every settled vertex is expanded once however many vertices the graph
+// declares. Negative values are accepted: a settled vertex may still have its
+// cost lowered, but is not expanded again; a negative self loop lowers its
+// vertex once, while that vertex is expanded. Time: O(n + m log C) for values
+// of 0 or more, C the largest cost found (log C at most 64: a radix heap); with
+// a negative value, O(n + m log m) (a 4-ary heap); each arc is offered at most
+// once. Prints nothing and returns true if nbSommets is 0 or less; if `enter`
+// is out of range, prints -1 for every vertex, flags none and returns false;
+// returns true otherwise.
+// Every allocation comes before the first line: if one fails, nothing is
+// printed and `CC` is the array it was.
 bool djikstra(graphe& dj, int32_t enter);
 
 // meilleursChemins()
 //
 // Computes what djikstra(dj, enter) computes, prints nothing and leaves `dj`
-// unchanged: for every vertex its best cost and predecessor (`cout` and
-// `prec`, -1 where none is found; the start's `prec` is the start unless a
-// negative value lowered its cost) and whether it was settled (`CC`, the flags
-// djikstra leaves). The same arcs, saturation, negative values and self loops
-// as djikstra. The cases djikstra tells by its output and result: if
+// unchanged: for every vertex its best cost and predecessor (`cout` and `prec`,
+// -1 where none is found; the start's `prec` is the start unless a negative
+// value lowered its cost through another vertex) and whether it was settled
+// (`CC`, the flags djikstra leaves). The same arcs, saturation, negative values
+// and self loops as djikstra, and the same passes, which stop when no vertex is
+// left to choose. The cases djikstra tells by its output and result: if
 // nbSommets is 0 or less, `chemin` and `CC` are empty; if `enter` is outside
 // the graph, `enterInGraph` is false, every vertex has -1, -1 and no flag is
 // set; otherwise `enterInGraph` is true. Of equally cheap vertices the
-// lowest-numbered is settled first, as in djikstra's passes, which decides
-// the predecessors. Time: as djikstra, and with values of 0 or more the
-// sorting of the vertices of each cost by number.
+// lowest-numbered is settled first, as in djikstra's passes, which decides the
+// predecessors. Time: as djikstra, and with values of 0 or more the sorting of
+// the vertices of each cost by number.
 parcours meilleursChemins(const graphe& dj, int32_t enter);
 
 // cheminVers()
@@ -207,7 +226,8 @@ parcours meilleursChemins(const graphe& dj, int32_t enter);
 // value the arcs of the path add up to the cost of `v`; with negative values
 // they may not, since a vertex whose cost is lowered after it was settled
 // does not pass the lower cost on. Time: O(length of the path), or
-// O(nbSommets) for a loop.
+// O(nbSommets) for a loop. If the room for the path cannot be allocated,
+// `sommets` is left as it was.
 etatChemin cheminVers(const parcours& p, int32_t v, std::vector<int32_t>& sommets);
 
 // liberer()

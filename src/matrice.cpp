@@ -56,10 +56,20 @@ void print_matrix(std::string_view heading, int32_t** mat, int32_t nbSommets) {
 
 bool matrice(graphe& dj) {
   const std::size_t n = dj.nbSommets > 0 ? static_cast<std::size_t>(dj.nbSommets) : 0;
+  // Both matrices are made before the old ones go, so that an allocation
+  // that throws leaves the record with the matrices it had.
+  int32_t** const adj = new_matrix(n, 0);
+  int32_t** val = nullptr;
+  try {
+    val = new_matrix(n, -1);
+  } catch (...) {
+    delete_matrix(adj);
+    throw;
+  }
   delete_matrix(dj.matrixAdj);
   delete_matrix(dj.matrixVal);
-  dj.matrixAdj = new_matrix(n, 0);
-  dj.matrixVal = new_matrix(n, -1);
+  dj.matrixAdj = adj;
+  dj.matrixVal = val;
   return true;
 }
 

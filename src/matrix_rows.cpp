@@ -6,9 +6,17 @@ namespace graphe_internal {
 
 int32_t** new_matrix(std::size_t n, int32_t start) {
   auto** mat = new int32_t*[n + 1];
-  for (std::size_t i = 0; i < n; ++i) {
-    mat[i] = new int32_t[n];
-    std::fill(mat[i], mat[i] + n, start);
+  std::size_t made = 0;
+  try {
+    for (; made < n; ++made) {
+      mat[made] = new int32_t[n];
+      std::fill(mat[made], mat[made] + n, start);
+    }
+  } catch (...) {
+    // A row that cannot be allocated leaves nothing of the matrix behind.
+    while (made > 0) delete[] mat[--made];
+    delete[] mat;
+    throw;
   }
   mat[n] = nullptr;
   return mat;

@@ -7,7 +7,8 @@
 
 namespace graphe_internal {
 
-// A new matrix of n rows of n cells set to `start`.
+// A new matrix of n rows of n cells set to `start`. If an allocation throws,
+// releases what it had made and lets the exception through.
 int32_t** new_matrix(std::size_t n, int32_t start);
 
 // Releases a matrix made by new_matrix(); null releases nothing.

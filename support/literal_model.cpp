@@ -108,6 +108,7 @@ bool djikstra(graphe& dj, int32_t enter, std::vector<way>& chemin) {
         actual = j;
       }
     }
+    if (tmp == -1) break;  // no vertex left to choose: the passes stop
     dj.CC[actual] = true;
   }
   for (int32_t j = 0; j < n; ++j) {

@@ -1,7 +1,8 @@
 // A literal model of the reader and of the best path costs, slow on purpose:
 // it follows the steps one by one, with std::ifstream >> std::string for the
-// tokens, std::strtoll for their values, and the full nbSommets passes that
-// scan every arc and every vertex. Tests compare the module with it.
+// tokens, std::strtoll for their values, and passes that each scan every arc
+// and every vertex, up to nbSommets of them, stopping at the first that finds
+// no vertex left to choose. Tests compare the module with it.
 #pragma once
 
 #include <cstdint>

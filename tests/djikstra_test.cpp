@@ -23,7 +23,7 @@ std::vector<bool> flags_of(const graphe& dj) {
 }
 
 struct CostCase {
-  const char* name;
+  std::string name;
   graphe dj;
   int32_t enter;
   std::vector<int64_t> costs;
@@ -35,8 +35,22 @@ constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 const std::vector<arc> kThree = {{0, 5, 1}, {1, 2, 2}};
 
+// Adds the case of `arcs` from vertex 0 for each vertex count of `counts`:
+// `reached` gives the costs of the first vertices, the others print -1, and
+// every vertex with a cost is settled.
+void add_for_counts(std::vector<CostCase>& cases, const std::string& name, const std::vector<arc>& arcs,
+                    const std::vector<int64_t>& reached, const std::vector<int32_t>& counts) {
+  for (const int32_t n : counts) {
+    std::vector<int64_t> costs = reached;
+    costs.resize(static_cast<std::size_t>(n), -1);
+    std::vector<bool> settled(costs.size());
+    for (std::size_t v = 0; v < costs.size(); ++v) settled[v] = costs[v] != -1;
+    cases.push_back({name + ", " + std::to_string(n) + " vertices", make_graph(n, arcs), 0, costs, settled, true});
+  }
+}
+
 std::vector<CostCase> cost_cases() {
-  return {
+  std::vector<CostCase> cases = {
       {"three vertices from 0", make_graph(3, kThree), 0, {0, 5, 7}, {true, true, true}, true},
       {"three vertices from 1", make_graph(3, kThree), 1, {-1, 0, 2}, {false, true, true}, true},
       {"a cheaper detour", make_graph(3, {{0, 5, 1}, {0, 1, 2}, {2, 1, 1}}), 0, {0, 2, 1}, {true, true, true}, true},
@@ -56,15 +70,15 @@ std::vector<CostCase> cost_cases() {
        {0, -1, 3},
        {true, false, true},
        true},
-      {"a settled vertex can still be lowered", make_graph(2, {{0, 1, 1}, {1, -5, 0}}), 0, {-4, 1}, {true, true}, true},
       {"a cost of -1 reads as not reached", make_graph(2, {{0, -1, 1}}), 0, {0, -1}, {true, false}, true},
-      // The self loop lowers vertex 0 before its next arc is read; the second
-      // pass, which finds no candidate, expands vertex 0 again and reaches 1.
-      {"a negative self loop re-expands the start",
+      // The self loop lowers vertex 0 to -2 before its next arc is read, which
+      // gives vertex 1 the cost -1, read as not reached: no vertex is left to
+      // choose, and vertex 0 is not expanded again.
+      {"a negative self loop lowers the start once",
        make_graph(2, {{0, -2, 0}, {0, 1, 1}}),
        0,
-       {-4, -3},
-       {true, true},
+       {-2, -1},
+       {true, false},
        true},
       // 1 and 2 tie at 2; settling 1 first lowers 2 before 2 is expanded.
       {"equal costs settle the lower vertex first",
@@ -84,6 +98,13 @@ std::vector<CostCase> cost_cases() {
       {"no vertex", make_graph(0, kThree), 0, {}, {}, true},
       {"negative vertex count", make_graph(-5, kThree), 7, {}, {}, true},
   };
+  // The passes stop when no vertex is left to choose, so the vertices that no
+  // path reaches change no cost, and a negative self loop lowers its vertex
+  // once, while that vertex is expanded.
+  add_for_counts(cases, "a negative self loop on the start", {{0, -7, 0}}, {-7}, {1, 2, 3, 5});
+  add_for_counts(cases, "a negative self loop past the start", {{0, 1, 1}, {1, -3, 1}}, {0, -2}, {2, 3, 6});
+  add_for_counts(cases, "a settled vertex can still be lowered", {{0, 1, 1}, {1, -5, 0}}, {-4, 1}, {2, 3, 5});
+  return cases;
 }
 
 TEST(Djikstra, PrintsTheBestCostOfEveryVertex) {
@@ -162,6 +183,8 @@ TEST(MeilleursChemins, GivesThePredecessorOfEveryVertex) {
        0,
        {0, 0, 0, 1}},
       {"a negative value can change the start's own", make_graph(2, {{0, 1, 1}, {1, -5, 0}}), 0, {1, 0}},
+      {"a negative self loop keeps the start's own", make_graph(3, {{0, -7, 0}}), 0, {0, -1, -1}},
+      {"a negative self loop makes a vertex its own", make_graph(3, {{0, 1, 1}, {1, -3, 1}}), 0, {0, 1, -1}},
       {"start out of range", make_graph(3, kThree), 3, {-1, -1, -1}},
   };
   for (const PrecCase& c : cases) {
