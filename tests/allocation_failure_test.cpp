@@ -1,0 +1,372 @@
+// Every operation that allocates, with each of its allocations made to fail
+// in turn: the std::bad_alloc must come out, the record must be as it was
+// before the call, down to its pointers and the cells behind them, and it
+// must release cleanly. The sanitizer build checks on top that nothing is
+// freed twice, read after it is freed, or leaked.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <limits>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "failing_allocator.h"
+#include "main.h"
+#include "support.h"
+
+namespace {
+
+// Every record of these tests that has flags has them for this many vertices.
+constexpr std::size_t kVertices = 3;
+
+// Far more allocations than any call here makes: a loop that gets there is
+// not making its call fail.
+constexpr std::size_t kMostAllocations = 1000;
+
+// As if the memory ran out below a request this large.
+constexpr std::size_t kMemoryLimit = std::size_t{1} << 30;
+
+// What a record holds, down to the cells behind its pointers.
+struct record_state {
+  graphe fields;  // a copy: only its counts, arcs and pointer values are read
+  std::vector<std::vector<int32_t>> adj, val;
+  std::vector<bool> flags;
+};
+
+// The rows of a matrix up to its null row, each as wide as there are rows.
+std::vector<std::vector<int32_t>> cells_of(int32_t* const* mat) {
+  std::vector<std::vector<int32_t>> rows;
+  if (mat == nullptr) return rows;
+  std::size_t n = 0;
+  while (mat[n] != nullptr) ++n;
+  for (std::size_t i = 0; i < n; ++i) rows.emplace_back(mat[i], mat[i] + n);
+  return rows;
+}
+
+record_state state_of(const graphe& dj) {
+  record_state s{dj, cells_of(dj.matrixAdj), cells_of(dj.matrixVal), {}};
+  if (dj.CC != nullptr) s.flags.assign(dj.CC, dj.CC + kVertices);
+  return s;
+}
+
+void expect_same_state(const record_state& got, const record_state& want) {
+  expect_same_record(got.fields, want.fields);
+  EXPECT_EQ(got.fields.distance, want.fields.distance);
+  EXPECT_EQ(got.fields.matrixAdj, want.fields.matrixAdj);
+  EXPECT_EQ(got.fields.matrixVal, want.fields.matrixVal);
+  EXPECT_EQ(got.fields.CC, want.fields.CC);
+  EXPECT_EQ(got.adj, want.adj);
+  EXPECT_EQ(got.val, want.val);
+  EXPECT_EQ(got.flags, want.flags);
+}
+
+// A record read from `file`, its matrices made and filled and its flags set
+// from vertex 0: every pointer the module sets is set.
+graphe prepared(const std::string& file) {
+  graphe dj;
+  lecture(dj, file);
+  matrice(dj);
+  matriceAdj(dj);
+  matriceVal(dj);
+  djikstra(dj, 0);
+  return dj;
+}
+
+// The records the operations start from.
+struct start {
+  const char* name;
+  std::function<graphe()> make;
+};
+
+std::vector<start> starts() {
+  return {
+      {"a new record", [] { return graphe{}; }},
+      {"three vertices", [] { return prepared(fixture("three_vertices.txt")); }},
+      {"more arcs than declared", [] { return prepared(fixture("more_arcs_than_declared.txt")); }},
+  };
+}
+
+// The console, counted rather than kept: keeping it would allocate.
+struct quiet_console {
+  console_buf out{console_buf::keeps::counts};
+  cout_redirect into{&out};
+};
+
+// Makes each allocation of `call` fail in turn, from the first, on a record
+// made by `from`, until the call runs with none failing; it must allocate at
+// least once. After each failure the record must be as it was, nothing
+// printed if `silent`; whatever the call did, the record must release
+// cleanly.
+void expect_each_failure_leaves_the_record(const start& from, const std::function<void(graphe&)>& call,
+                                           const quiet_console& console, bool silent) {
+  SCOPED_TRACE(from.name);
+  for (std::size_t n = 1; n <= kMostAllocations; ++n) {
+    SCOPED_TRACE("allocation " + std::to_string(n) + " fails");
+    graphe dj = from.make();
+    const record_state before = state_of(dj);
+    const std::uint64_t printed = console.out.bytes;
+    const failing_run run = run_failing([&] { call(dj); }, n);
+    EXPECT_TRUE(std::cout.good());
+    if (run.threw) {
+      expect_same_state(state_of(dj), before);
+      if (silent) {
+        EXPECT_EQ(console.out.bytes, printed);
+      }
+    }
+    liberer(dj);
+    if (!run.failed) {
+      EXPECT_FALSE(run.threw);
+      EXPECT_GT(n, 1U);
+      return;
+    }
+  }
+  ADD_FAILURE() << "still failing after " << kMostAllocations << " allocations";
+}
+
+// Two allocations by calls to operator new itself, which the compiler must
+// make, unlike those of new-expressions, which it may leave out.
+void allocate_twice() {
+  void* const first = ::operator new(sizeof(int32_t));
+  try {
+    ::operator delete[](::operator new[](2 * sizeof(int32_t)));
+  } catch (...) {
+    ::operator delete(first);
+    throw;
+  }
+  ::operator delete(first);
+}
+
+TEST(Allocation, FailsTheAllocationAskedForAndNoOther) {
+  const failing_run second = run_failing(allocate_twice, 2);
+  EXPECT_TRUE(second.threw);
+  EXPECT_TRUE(second.failed);
+  EXPECT_EQ(second.allocations, 2U);
+  const failing_run none = run_failing(allocate_twice, 3);
+  EXPECT_FALSE(none.threw);
+  EXPECT_FALSE(none.failed);
+  EXPECT_EQ(none.allocations, 2U);
+  const failing_run big = run_failing([] { ::operator delete(::operator new(kMemoryLimit + 1)); }, 0, kMemoryLimit);
+  EXPECT_TRUE(big.threw);
+  EXPECT_TRUE(big.failed);
+  void* given = &given;
+  const failing_run nothrow = run_failing([&given] { given = ::operator new(1, std::nothrow); }, 1);
+  EXPECT_FALSE(nothrow.threw);
+  EXPECT_TRUE(nothrow.failed);
+  EXPECT_EQ(given, nullptr);
+}
+
+TEST(Lecture, LeavesTheRecordAsItWasWhenAnAllocationFails) {
+  const quiet_console console;
+  for (const std::string& file : {fixture("three_vertices.txt"), fixture("more_arcs_than_declared.txt")}) {
+    SCOPED_TRACE(file);
+    for (const start& from : starts()) {
+      expect_each_failure_leaves_the_record(
+          from, [&file](graphe& dj) { lecture(dj, file); }, console, false);
+    }
+  }
+}
+
+TEST(Matrice, LeavesTheRecordAsItWasWhenAnAllocationFails) {
+  const quiet_console console;
+  for (const start& from : starts()) {
+    expect_each_failure_leaves_the_record(
+        from, [](graphe& dj) { matrice(dj); }, console, true);
+  }
+}
+
+TEST(Matrice, LeavesTheRecordAsItWasWhenAnAllocationToPrintFails) {
+  const quiet_console console;
+  for (const start& from : starts()) {
+    expect_each_failure_leaves_the_record(
+        from, [](graphe& dj) { printMatriceAdj(dj.matrixAdj, dj); }, console, false);
+    expect_each_failure_leaves_the_record(
+        from, [](graphe& dj) { printMatriceVal(dj.matrixVal, dj); }, console, false);
+  }
+}
+
+TEST(Djikstra, LeavesTheRecordAsItWasWhenAnAllocationFails) {
+  const quiet_console console;
+  for (const start& from : starts()) {
+    expect_each_failure_leaves_the_record(
+        from, [](graphe& dj) { djikstra(dj, 0); }, console, true);
+  }
+}
+
+// Makes `call` ask for more memory than there is, on a record whose vertex
+// count has been set by hand far beyond the matrices and the flags it holds:
+// the record must be as it was, nothing printed, and release cleanly.
+void expect_huge_failure_leaves_the_record(const std::function<void(graphe&)>& call, const quiet_console& console) {
+  graphe dj = prepared(fixture("three_vertices.txt"));
+  dj.nbSommets = std::numeric_limits<int32_t>::max();
+  const record_state before = state_of(dj);
+  const std::uint64_t printed = console.out.bytes;
+  EXPECT_TRUE(run_failing([&] { call(dj); }, 0, kMemoryLimit).threw);
+  expect_same_state(state_of(dj), before);
+  EXPECT_EQ(console.out.bytes, printed);
+  liberer(dj);
+}
+
+TEST(Matrice, LeavesTheRecordAsItWasWhenAHugeAllocationFails) {
+  const quiet_console console;
+  expect_huge_failure_leaves_the_record([](graphe& dj) { matrice(dj); }, console);
+}
+
+TEST(Djikstra, LeavesTheRecordAsItWasWhenAHugeAllocationFails) {
+  const quiet_console console;
+  expect_huge_failure_leaves_the_record([](graphe& dj) { djikstra(dj, 0); }, console);
+}
+
+void expect_same_paths(const parcours& got, const parcours& want) {
+  EXPECT_EQ(got.enter, want.enter);
+  EXPECT_EQ(got.enterInGraph, want.enterInGraph);
+  ASSERT_EQ(got.chemin.size(), want.chemin.size());
+  for (std::size_t v = 0; v < got.chemin.size(); ++v) {
+    EXPECT_EQ(got.chemin[v].cout, want.chemin[v].cout);
+    EXPECT_EQ(got.chemin[v].prec, want.chemin[v].prec);
+  }
+  EXPECT_EQ(got.CC, want.CC);
+}
+
+TEST(MeilleursChemins, LeavesTheRecordAsItWasWhenAnAllocationFails) {
+  const quiet_console console;
+  for (const start& from : starts()) {
+    SCOPED_TRACE(from.name);
+    graphe dj = from.make();
+    const record_state before = state_of(dj);
+    const parcours want = meilleursChemins(dj, 0);
+    for (std::size_t n = 1; n <= kMostAllocations; ++n) {
+      SCOPED_TRACE("allocation " + std::to_string(n) + " fails");
+      parcours p;
+      const failing_run run = run_failing([&] { p = meilleursChemins(dj, 0); }, n);
+      expect_same_state(state_of(dj), before);
+      if (!run.threw) expect_same_paths(p, want);
+      if (!run.failed) {
+        EXPECT_GT(n, 1U);
+        break;
+      }
+    }
+    liberer(dj);
+  }
+}
+
+struct PathCase {
+  const char* name;
+  int32_t v;
+  std::vector<int32_t> sommets;  // before the call
+  std::vector<int32_t> path;
+};
+
+TEST(CheminVers, LeavesThePathAsItWasWhenAnAllocationFails) {
+  const quiet_console console;
+  graphe dj = prepared(fixture("three_vertices.txt"));
+  const parcours p = meilleursChemins(dj, 0);
+  liberer(dj);
+  const PathCase cases[] = {
+      {"a path longer than the room", 2, {7, 8}, {0, 1, 2}},
+      {"the start into an empty vector", 0, {}, {0}},
+  };
+  for (const PathCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::size_t n = 1; n <= kMostAllocations; ++n) {
+      SCOPED_TRACE("allocation " + std::to_string(n) + " fails");
+      std::vector<int32_t> sommets = c.sommets;
+      etatChemin etat = etatChemin::absent;
+      const failing_run run = run_failing([&] { etat = cheminVers(p, c.v, sommets); }, n);
+      if (run.threw) {
+        EXPECT_EQ(sommets, c.sommets);
+      } else {
+        EXPECT_EQ(etat, etatChemin::trouve);
+        EXPECT_EQ(sommets, c.path);
+      }
+      if (!run.failed) {
+        EXPECT_GT(n, 1U);
+        break;
+      }
+    }
+  }
+}
+
+void expect_same_verification(const verification& got, const verification& want) {
+  EXPECT_EQ(got.ouvert, want.ouvert);
+  EXPECT_EQ(got.nbSommetsLu, want.nbSommetsLu);
+  EXPECT_EQ(got.nbSommets, want.nbSommets);
+  EXPECT_EQ(got.nbArcsLu, want.nbArcsLu);
+  EXPECT_EQ(got.nbArcs, want.nbArcs);
+  EXPECT_EQ(got.nbArcsLus, want.nbArcsLus);
+  EXPECT_EQ(got.nbErreurs, want.nbErreurs);
+  EXPECT_EQ(got.nbAvertissements, want.nbAvertissements);
+  EXPECT_EQ(got.nbOmis, want.nbOmis);
+  ASSERT_EQ(got.constats.size(), want.constats.size());
+  for (std::size_t i = 0; i < got.constats.size(); ++i) {
+    EXPECT_EQ(got.constats[i].ligne, want.constats[i].ligne);
+    EXPECT_EQ(got.constats[i].colonne, want.constats[i].colonne);
+    EXPECT_EQ(got.constats[i].erreur, want.constats[i].erreur);
+    EXPECT_EQ(got.constats[i].genre, want.constats[i].genre);
+    EXPECT_EQ(got.constats[i].message, want.constats[i].message);
+  }
+}
+
+// The sort of the findings takes less room, or none, when it cannot have
+// what it asks for: the findings come out the same.
+TEST(Verifier, GivesTheSameFindingsOrNoneWhenAnAllocationFails) {
+  for (const std::string& file : {fixture("three_vertices.txt"), fixture("more_arcs_than_declared.txt")}) {
+    SCOPED_TRACE(file);
+    const verification want = verifier(file);
+    for (std::size_t n = 1; n <= kMostAllocations; ++n) {
+      SCOPED_TRACE("allocation " + std::to_string(n) + " fails");
+      verification v;
+      const failing_run run = run_failing([&] { v = verifier(file); }, n);
+      if (!run.threw) expect_same_verification(v, want);
+      if (!run.failed) {
+        EXPECT_GT(n, 1U);
+        break;
+      }
+    }
+  }
+}
+
+// The typical use, failing at each of its allocations in turn: each step
+// that fails leaves the record as that step found it, and liberer releases
+// whatever the steps before had made.
+TEST(Liberer, ReleasesWhatTheStepsBeforeAFailedAllocationMade) {
+  const quiet_console console;
+  const std::string file = fixture("more_arcs_than_declared.txt");
+  const std::function<void(graphe&)> steps[] = {
+      [&file](graphe& dj) { lecture(dj, file); }, [](graphe& dj) { matrice(dj); },
+      [](graphe& dj) { matriceAdj(dj); },         [](graphe& dj) { matriceVal(dj); },
+      [](graphe& dj) { djikstra(dj, 0); },        [](graphe& dj) { liberer(dj); },
+  };
+  for (std::size_t n = 1; n <= kMostAllocations; ++n) {
+    SCOPED_TRACE("allocation " + std::to_string(n) + " fails");
+    graphe dj;
+    record_state before;
+    std::size_t done = 0;
+    const failing_run run = run_failing(
+        [&] {
+          for (const std::function<void(graphe&)>& step : steps) {
+            unwatched([&] { before = state_of(dj); });
+            step(dj);
+            ++done;
+          }
+        },
+        n);
+    if (run.threw) {
+      SCOPED_TRACE("step " + std::to_string(done + 1));
+      expect_same_state(state_of(dj), before);
+    } else {
+      EXPECT_EQ(done, std::size(steps));
+    }
+    liberer(dj);
+    if (!run.failed) {
+      EXPECT_GT(n, 1U);
+      break;
+    }
+  }
+}
+
+}  // namespace
