@@ -1,8 +1,8 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <cctype>
-#include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,24 +29,6 @@ std::string french_help(const CLI::App* app, const std::string& name, CLI::AppFo
   return text + "\n" + app->get_footer() + "\n";
 }
 
-// The option an error of CLI11 is about: the one whose long name, without
-// its dashes, stands as a word in the error's English message ("--dot: 1
-// required SORTIE missing", "chemins was given a disallowed flag override");
-// null for an error about no option of ours.
-const CLI::Option* option_of(const CLI::App* app, const CLI::Error& e) {
-  const std::string_view what = e.what();
-  const auto word_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
-  for (const CLI::Option* opt : app->get_options()) {
-    for (const std::string& name : opt->get_lnames()) {
-      for (std::size_t at = what.find(name); at != std::string_view::npos; at = what.find(name, at + 1)) {
-        const std::size_t end = at + name.size();
-        if ((at == 0 || !word_char(what[at - 1])) && (end == what.size() || !word_char(what[end]))) return opt;
-      }
-    }
-  }
-  return nullptr;
-}
-
 // What is wrong with an option that CLI11 could not read: a flag was given
 // a value, or a file option none.
 std::string option_fault(const CLI::Option* opt) {
@@ -54,11 +36,55 @@ std::string option_fault(const CLI::Option* opt) {
          (opt->get_expected_max() == 0 ? " ne prend pas de valeur" : " attend un nom de fichier") + kHelpHint;
 }
 
-// The line CLI11 writes on standard error for an error it found.
-std::string french_failure(const CLI::App* app, const CLI::Error& e) {
-  const CLI::Option* const opt = option_of(app, e);
-  return "show_graph : " +
-         (opt != nullptr ? option_fault(opt) : std::string("ligne de commande incorrecte") + kHelpHint) + "\n";
+// Whether the argument `arg` names `opt` by one of its long names, alone
+// ("--dot") or with a value after an equal sign ("--dot=g.dot"), which is
+// then set in `value`.
+bool names(const CLI::Option* opt, std::string_view arg, std::optional<std::string_view>& value) {
+  for (const std::string& name : opt->get_lnames()) {
+    const std::string dashed = "--" + name;
+    if (arg.substr(0, dashed.size()) != dashed) continue;
+    if (arg.size() == dashed.size()) return true;
+    if (arg[dashed.size()] == '=') {
+      value = arg.substr(dashed.size() + 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The first option, in the order of the arguments before "--", that they
+// write in a way CLI11 refuses: a flag given a value ("--chemins=oui") or a
+// file option without its file (last, before an option, "--dot=",
+// "--dot=-x"); null if none is. Help is left out: "--help=x" still asks for
+// it.
+const CLI::Option* first_misused(const CLI::App& app, int argc, char** argv) {
+  const std::vector<const CLI::Option*> options = app.get_options();
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+    for (const CLI::Option* opt : options) {
+      std::optional<std::string_view> value;
+      if (opt == app.get_help_ptr() || !names(opt, argv[i], value)) continue;
+      if (opt->get_expected_max() == 0) {
+        if (value && !value->empty()) return opt;
+        break;
+      }
+      if (!value) {
+        if (i + 1 == argc) return opt;
+        value = argv[++i];
+      }
+      if (value->empty() || value->front() == '-') return opt;
+      break;
+    }
+  }
+  return nullptr;
+}
+
+// The first option of `app`, in the order of its usage, that the arguments
+// give more than once; null if none is.
+const CLI::Option* first_repeated(const CLI::App& app) {
+  for (const CLI::Option* opt : app.get_options()) {
+    if (opt->nonpositional() && opt->count() > 1) return opt;
+  }
+  return nullptr;
 }
 
 // A value of a file option that begins with a dash is the next option, not a
@@ -97,7 +123,6 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
       "Statut de sortie : 0 si tout va bien, 1 si --verifier trouve une erreur,\n"
       "2 si show_graph ne peut pas faire ce qui est demandé.");
   app.formatter_fn(french_help);
-  app.failure_message(french_failure);
   app.allow_extras();
   // On Windows CLI11 would take "/name" for an option, and an absolute file
   // name of a Unix-like shell (MSYS, wine) begins with a slash.
@@ -112,6 +137,8 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
   app.add_flag("--verifier", out.check, "vérifie FICHIER et n'affiche que ses erreurs et avertissements")
       ->disable_flag_override();
   const CLI::Validator file_name(not_an_option, "");
+  // A file option given twice is accepted by CLI11, which would otherwise
+  // refuse it without naming it, and refused below, named.
   const auto add_file_option = [&](const char* name, std::string& file, const char* help) {
     return app.add_option(name, file, help)
         ->type_name("SORTIE")
@@ -130,16 +157,29 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
       if (argv[i] == opt->get_name() + "=") return fail(option_fault(opt));
     }
   }
+  // CLI11's errors are told apart by their types, never by their English
+  // texts; the option at fault is found in the arguments.
   try {
     app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? 0 : kStatusFailed;
+    const bool misread = dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr ||
+                         dynamic_cast<const CLI::ValidationError*>(&e) != nullptr ||
+                         dynamic_cast<const CLI::ConversionError*>(&e) != nullptr;
+    const CLI::Option* const opt = misread ? first_misused(app, argc, argv) : nullptr;
+    return fail(opt != nullptr ? option_fault(opt) : std::string("ligne de commande incorrecte") + kHelpHint);
   }
   out.start_given = start->count() > 0;
   out.dot = dot->count() > 0;
   out.svg = svg->count() > 0;
   out.png = png->count() > 0;
 
+  // Given twice, an option would be half done: the last file taken, the
+  // first forgotten.
+  if (const CLI::Option* const opt = first_repeated(app)) {
+    return fail("l'option " + opt->get_name() + " est donnée plus d'une fois" + kHelpHint);
+  }
   if (const std::string fault = leftover_fault(app.remaining()); !fault.empty()) return fail(fault + kHelpHint);
   if (app.count("FICHIER") == 0) return fail(std::string("nombre d'arguments incorrect") + kHelpHint);
   if (out.check && (out.start_given || out.paths || out.dot || out.svg || out.png)) {

@@ -25,6 +25,7 @@ struct command_line {
 // nothing when the run goes on; otherwise the exit status, after printing
 // what it asked for: 0 after the usage (-h, --help) or the version
 // (--version) on standard output, 2 after one line on standard error for an
-// unknown option, a missing value, a wrong number of arguments or options
-// that do not go together.
+// unknown option, a missing value, a value given to a flag, an option given
+// more than once, a wrong number of arguments or options that do not go
+// together.
 std::optional<int> parse_command_line(int argc, char** argv, command_line& out);

@@ -8,18 +8,26 @@
 // True if this build can make pictures (it was built with Graphviz).
 bool can_render();
 
-// A picture to make: its format ("svg" or "png"), its file, and whether it
-// was written.
+// The longest side of a PNG picture, in pixels: a large graph drawn at the
+// usual 96 pixels an inch gives a picture of tens of thousands of pixels a
+// side, hundreds of megabytes, that image viewers refuse to open.
+inline constexpr int kMaxPngSide = 4000;
+
+// A picture to make: its format ("svg" or "png"), its file, whether it was
+// drawn, and its bytes once drawn.
 struct picture {
   const char* format;
   std::string file;
-  bool written = false;
+  bool drawn = false;
+  std::string bytes{};
 };
 
 // Lays out the drawing `dot` (DOT text) once with Graphviz's dot layout and
-// writes each of `pictures` to its file in its format, setting `written`
-// for each one made. A build that cannot render makes none. Graphviz's own
-// messages are silenced: the caller says what failed. Once per process:
-// Graphviz 2.43 reads memory that a context freed when a second one lays
-// out text.
+// draws each of `pictures` in its format into its `bytes`, setting `drawn`
+// for each one made; the caller writes the files, so that a file that
+// cannot be written is said like any other. A PNG is scaled down to at most
+// kMaxPngSide pixels a side; an SVG is drawn at its natural size. A build
+// that cannot render makes none. Graphviz's own messages are silenced: the
+// caller says what failed. Once per process: Graphviz 2.43 reads memory that
+// a context freed when a second one lays out text.
 void render(const std::string& dot, std::vector<picture>& pictures);

@@ -1,7 +1,6 @@
 #include "run.h"
 
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -12,6 +11,7 @@
 
 #include "command_line.h"
 #include "dot_drawing.h"
+#include "file_error.h"
 #include "findings.h"
 #include "main.h"
 #include "memory_need.h"
@@ -27,9 +27,15 @@ namespace {
 // printed whatever the size.
 constexpr int32_t kMaxMatrixVertices = 2000;
 
-// --verifier: the findings and their count, nothing else.
+// --verifier: the findings and their count, nothing else. A file that cannot
+// be read is not checked: a fault like any other.
 int check_only(const std::string& file) {
   const verification v = verifier(file);
+  for (const constat& c : v.constats) {
+    if (c.genre == genreConstat::ouverture) {
+      return fail("impossible de lire le fichier " + quoted(file) + " : " + why_unreadable(file));
+    }
+  }
   print_findings(v, file);
   return v.nbErreurs > 0 ? kStatusFound : 0;
 }
@@ -57,13 +63,6 @@ std::string gigabytes(uint64_t bytes) {
   return std::to_string(bytes / kGigabyte + (bytes % kGigabyte != 0));
 }
 
-bool write_file(const std::string& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-  out.close();
-  return !out.fail();
-}
-
 // Writes the drawings asked for, of the best paths from `start` (`paths` if
 // they are already known); returns false if one of them was not made, each
 // such fault said in one line.
@@ -80,9 +79,11 @@ bool draw(const command_line& cl, const graphe& dj, int32_t start, const std::op
   }
   const std::string dot = dot_drawing(dj, paths ? *paths : meilleursChemins(dj, start));
   bool made = true;
-  if (cl.dot && !write_file(cl.dot_file, dot)) {
-    report("impossible d'écrire le fichier " + quoted(cl.dot_file));
-    made = false;
+  if (cl.dot) {
+    if (const std::string why = write_whole_file(cl.dot_file, dot); !why.empty()) {
+      report("impossible d'écrire le fichier " + quoted(cl.dot_file) + " : " + why);
+      made = false;
+    }
   }
   std::vector<picture> pictures;
   if (cl.svg) pictures.push_back(picture{"svg", cl.svg_file});
@@ -90,8 +91,11 @@ bool draw(const command_line& cl, const graphe& dj, int32_t start, const std::op
   if (pictures.empty()) return made;
   render(dot, pictures);
   for (const picture& p : pictures) {
-    if (!p.written) report("impossible de dessiner dans le fichier " + quoted(p.file));
-    made = made && p.written;
+    const std::string why = p.drawn ? write_whole_file(p.file, p.bytes) : "Graphviz n'a pas pu faire le dessin";
+    if (!why.empty()) {
+      report("impossible de dessiner dans le fichier " + quoted(p.file) + " : " + why);
+      made = false;
+    }
   }
   return made;
 }
@@ -108,7 +112,8 @@ int run_show_graph(const command_line& cl, graphe& dj) {
   if (!start.integer) return fail("sommet de départ invalide " + quoted(cl.start) + " (un entier est attendu)");
 
   std::string echo;
-  if (!read_quietly(dj, cl.file, echo)) return fail("impossible de lire le fichier " + quoted(cl.file));
+  if (!read_quietly(dj, cl.file, echo))
+    return fail("impossible de lire le fichier " + quoted(cl.file) + " : " + why_unreadable(cl.file));
   // Without a start given, a graph without vertices still shows what it has.
   const bool inside = start.fits && start.value >= 0 && start.value < dj.nbSommets;
   if (cl.start_given && !inside) return fail(start_outside_message(start, dj.nbSommets));

@@ -44,6 +44,7 @@ add_show_graph_test(ShowGraph.RefusesThreeArguments STDERR ${data}/arguments.err
   ARGS ${sample} 0 0)
 add_show_graph_test(ShowGraph.RefusesAMissingFile STDERR ${data}/missing_file.err STATUS 2
   ARGS no_such_file.txt)
+add_show_graph_test(ShowGraph.RefusesAFolderForTheFile DIRECTORY ${data} STDERR ${data}/folder.err STATUS 2 ARGS .)
 add_show_graph_test(ShowGraph.RefusesAStartThatIsNotANumber STDERR ${data}/not_a_number.err
   STATUS 2 ARGS ${sample} 1x)
 add_show_graph_test(ShowGraph.RefusesAStartOutsideTheGraph STDERR ${data}/outside.err STATUS 2
@@ -108,6 +109,9 @@ add_show_graph_rows(ShowGraph.RefusesAMissingValue
   "AfterAnEqualSign --dot= exemple.txt"
   COMMON STDERR ${data}/missing_value.err STATUS 2 ARGS ${sample})
 add_show_graph_test(ShowGraph.RefusesAValueForAFlag STDERR ${data}/flag_value.err STATUS 2 ARGS --chemins=oui ${sample})
+add_show_graph_test(ShowGraph.RefusesAnOptionGivenTwice STDERR ${data}/given_twice.err STATUS 2 ${files_script}
+  DEFINES "-DABSENT=${made}/first.dot;${made}/second.dot"
+  ARGS --dot ${made}/first.dot ${sample} --dot ${made}/second.dot)
 add_show_graph_rows(ShowGraph.RefusesTheCheckWith
   "AStart exemple.txt 2"
   "ThePaths --chemins exemple.txt"
@@ -173,9 +177,9 @@ while(graphs)
     DEFINES -DPNG=${made}/${base}.png ARGS --png ${made}/${base}.png ${file})
 endwhile()
 
-# The check of a file that cannot be opened names no line; findings past
-# the first 100 of their kind are counted in the summary line.
-add_show_graph_test(ShowGraph.ChecksAMissingFile STDOUT ${data}/missing_check.out STATUS 1
+# A file that cannot be read is not checked: the fault of any run. Findings
+# past the first 100 of their kind are counted in the summary line.
+add_show_graph_test(ShowGraph.ChecksAMissingFile STDERR ${data}/missing_file.err STATUS 2
   ARGS --verifier no_such_file.txt)
 set(negative ${made}/negative_values.txt)
 set(text "g 2\nnb_arc 150\ngraphe\n")
@@ -223,8 +227,82 @@ add_show_graph_test(ShowGraph.SaysThatTheDotFileCannotBeWritten DIRECTORY ${exam
 add_show_graph_test(ShowGraph.SaysThatTheSvgFileCannotBeWritten NEEDS_GRAPHVIZ DIRECTORY ${examples}
   STDOUT ${data}/sample_from_0.out STDERR ${data}/svg_not_written.err STATUS 2
   ARGS --svg no_such_folder/g.svg exemple.txt)
+if(EXISTS /dev/full AND NOT CMAKE_CROSSCOMPILING)
+  add_show_graph_rows(ShowGraph.SaysThatTheDiskIsFullFor
+    "TheSvgFile --svg /dev/full"
+    "ThePngFile --png /dev/full"
+    COMMON NEEDS_GRAPHVIZ DIRECTORY ${examples} STDOUT ${data}/sample_from_0.out
+    STDERR ${data}/picture_on_full_disk.err STATUS 2 ARGS exemple.txt)
+endif()
 add_show_graph_test(ShowGraph.SaysThatThisBuildCannotDraw WITHOUT_GRAPHVIZ STDERR ${data}/cannot_draw.err STATUS 2
   ${files_script} DEFINES -DABSENT=${made}/never.png ARGS --png ${made}/never.png ${sample})
+
+# A PNG of 300 vertices stays small enough for image viewers: vertex 0 has
+# an arc to every other vertex, of value 1 to 9, and the other arcs join
+# vertices of 1 to 299 chosen by a fixed linear congruential sequence, each
+# of value 10 or more so that it is on no best path: every cost is the value
+# of the arc from 0. The drawing is then as tall as 299 vertices, 19589
+# pixels at the usual 96 an inch.
+set(tall_input ${made}/tall.txt)
+set(tall_output ${made}/tall.expected)
+set(seed 1)
+function(next_random out)
+  math(EXPR seed "(${seed} * 1103515245 + 12345) % 2147483648")
+  set(seed ${seed} PARENT_SCOPE)
+  math(EXPR draw "${seed} >> 8")
+  set(${out} ${draw} PARENT_SCOPE)
+endfunction()
+set(arcs "")
+set(costs " Meilleurs chemin : 0 = 0\n")
+foreach(j RANGE 1 299)
+  next_random(r)
+  math(EXPR value "1 + ${r} % 9")
+  string(APPEND arcs "0 ${value} ${j}\n")
+  string(APPEND costs " Meilleurs chemin : ${j} = ${value}\n")
+  set(value_0_${j} ${value})
+  list(APPEND targets_0 ${j})
+endforeach()
+set(other_arcs 0)
+while(other_arcs LESS 301)
+  next_random(r)
+  math(EXPR i "1 + ${r} % 299")
+  next_random(r)
+  math(EXPR j "1 + ${r} % 299")
+  if(NOT i EQUAL j AND NOT DEFINED value_${i}_${j})
+    math(EXPR value "10 + ${r} % 90")
+    string(APPEND arcs "${i} ${value} ${j}\n")
+    set(value_${i}_${j} ${value})
+    list(APPEND targets_${i} ${j})
+    math(EXPR other_arcs "${other_arcs} + 1")
+  endif()
+endwhile()
+file(WRITE ${tall_input} "g 300\nnb_arc 600\ngraphe\n${arcs}FIN\n")
+# The matrices, row by row: the cells of a row's arcs, in column order,
+# between runs of empty cells.
+set(adjacency "")
+set(values "")
+foreach(i RANGE 299)
+  list(SORT targets_${i} COMPARE NATURAL)
+  set(column 0)
+  foreach(j IN LISTS targets_${i} ITEMS 300)
+    math(EXPR empty "${j} - ${column}")
+    string(REPEAT "0 | " ${empty} zeros)
+    string(REPEAT "-1 | " ${empty} no_values)
+    string(APPEND adjacency "${zeros}")
+    string(APPEND values "${no_values}")
+    if(j LESS 300)
+      string(APPEND adjacency "1 | ")
+      string(APPEND values "${value_${i}_${j}} | ")
+    endif()
+    math(EXPR column "${j} + 1")
+  endforeach()
+  string(APPEND adjacency "\n")
+  string(APPEND values "\n")
+endforeach()
+file(WRITE ${tall_output}
+  " Nombre de sommet : 300\n Affichage Matrice Adj \n${adjacency} Affichage Matrice Val \n${values}${costs}")
+add_show_graph_test(ShowGraph.DrawsAPngThatViewersOpen NEEDS_GRAPHVIZ ${files_script} STDOUT ${tall_output}
+  DEFINES -DPNG=${made}/tall.png -DPNG_MAX_SIDE=4000 ARGS --png ${made}/tall.png ${tall_input})
 
 # Above 300 vertices or 1000 drawn arcs the drawing is refused; the rest of
 # the run goes on.

@@ -10,6 +10,8 @@
 #   SVG_EXPECTED       if set, equals SVG but for the comment in which
 #                      Graphviz names its version, dropped from both
 #   PNG                the file made begins with the PNG signature
+#   PNG_MAX_SIDE       if set, neither the width nor the height of PNG, read
+#                      from its header, is above this many pixels
 #   ABSENT             ;-separated files that must not have been made
 # Each file named is removed before the run, so that none is left from an
 # earlier one.
@@ -83,6 +85,20 @@ if(PNG)
   file(READ ${PNG} signature LIMIT 8 HEX)
   if(NOT signature STREQUAL "89504e470d0a1a0a")
     fail_on("${PNG} does not begin with the PNG signature, but with ${signature}")
+  endif()
+  if(PNG_MAX_SIDE)
+    # The header chunk comes first: its length and its name "IHDR" in bytes
+    # 8 to 15, then the width and the height, 4 bytes each, most significant
+    # first.
+    file(READ ${PNG} header OFFSET 12 LIMIT 12 HEX)
+    string(SUBSTRING "${header}" 0 8 name)
+    string(SUBSTRING "${header}" 8 8 width)
+    string(SUBSTRING "${header}" 16 8 height)
+    math(EXPR width "0x${width}")
+    math(EXPR height "0x${height}")
+    if(NOT name STREQUAL "49484452" OR width GREATER PNG_MAX_SIDE OR height GREATER PNG_MAX_SIDE)
+      fail_on("${PNG} is ${width} x ${height} pixels, more than ${PNG_MAX_SIDE} a side (header ${header})")
+    endif()
   endif()
 endif()
 

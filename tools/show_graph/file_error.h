@@ -1,0 +1,34 @@
+// Why a file cannot be read or written, in the words show_graph's lines use.
+#pragma once
+
+#include <string>
+#include <system_error>
+
+// What show_graph was doing with a file: a missing file means the file
+// itself when reading, and its folder when writing.
+enum class file_use { reading, writing };
+
+// file_error_reason()
+//
+// The French reason for the system error `error` met while `use`-ing a file:
+// "fichier introuvable" (reading) or "dossier introuvable" (writing) for a
+// name that leads nowhere, "c'est un dossier", "permission refusée", "plus de
+// place sur le disque" and so on; for an error without a French reason of its
+// own, the system's message; "cause inconnue" for no error at all.
+std::string file_error_reason(std::error_code error, file_use use);
+
+// why_unreadable()
+//
+// Why the file named `file` cannot be read, as file_error_reason() says it:
+// an empty name, a name holding a NUL character, a folder, or the error the
+// system gives when the file is opened and its first byte read. "cause
+// inconnue" if the file can be read now.
+std::string why_unreadable(const std::string& file);
+
+// write_whole_file()
+//
+// Writes `bytes` to the file named `file`, replacing what it held, and closes
+// it. Returns an empty text if all was written; otherwise why not, as
+// file_error_reason() says it, a file opened but not written being left as
+// the system left it.
+std::string write_whole_file(const std::string& file, const std::string& bytes);
