@@ -117,9 +117,15 @@ void print_table(const std::map<std::string, figures>& results, const std::strin
         rate(*lecture) + " (" + duration(lecture->ms) + ")",
         "`ifstream >> string` + `atoi`: " + rate(*plain) + " (" + times(plain->ms, lecture->ms) + " as long)");
   }
+  const figures* both = find("Read", "lectureVerifiee");
   if (lecture != nullptr && checked != nullptr) {
     row("`verifier` of the same file", rate(*checked) + " (" + duration(checked->ms) + ")",
         "`lecture`: verifier takes " + times(checked->ms, lecture->ms) + " as long");
+  }
+  if (lecture != nullptr && both != nullptr) {
+    row("`lectureVerifiee` of the same file: the record and the check in one pass",
+        rate(*both) + " (" + duration(both->ms) + ")",
+        "`lecture`: lectureVerifiee takes " + times(both->ms, lecture->ms) + " as long");
   }
   const figures* djikstra = find("BestPaths", "djikstra");
   const figures* values = find("BestPaths", "meilleursChemins");

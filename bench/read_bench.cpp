@@ -1,5 +1,5 @@
 // Reading a description file: lecture() beside verifier(), which reads it
-// the same way to judge it, and against the reader a person would write
+// the same way to judge it, and lectureVerifiee(), which does both at once, and against the reader a person would write
 // first, std::ifstream >> std::string and std::atoi with push_back, all on
 // the same generated file, which the page cache holds after it is written.
 
@@ -44,6 +44,13 @@ bool plain_read(graphe& dj, const std::string& path) {
 }
 
 bool read_with_lecture(graphe& dj, const std::string& path) { return lecture(dj, path); }
+
+// lectureVerifiee() reads the record as lecture() does and checks the file on
+// the way; the generated file is sound, so it must find nothing.
+bool read_and_check(graphe& dj, const std::string& path) {
+  const verification v = lectureVerifiee(dj, path);
+  return v.ouvert && v.constats.empty() && v.nbErreurs == 0 && v.nbAvertissements == 0;
+}
 
 bool holds(const graphe& dj, const graph_size& size, const std::vector<arc>& arcs) {
   if (dj.nbSommets != size.vertices || dj.nbArcs != size.arcs || dj.Initial.size() != arcs.size() ||
@@ -123,8 +130,10 @@ void check_file(benchmark::State& state, graph_size size) {
 void register_read_benchmarks() {
   add_benchmark(bench_name("Read", "lecture", kSmall), read_file<read_with_lecture>, kSmall, 20);
   add_benchmark(bench_name("Read", "verifier", kSmall), check_file, kSmall, 20);
+  add_benchmark(bench_name("Read", "lectureVerifiee", kSmall), read_file<read_and_check>, kSmall, 20);
   add_benchmark(bench_name("Read", "plain", kSmall), read_file<plain_read>, kSmall, 5);
   add_benchmark(bench_name("Read", "lecture", kBig), read_file<read_with_lecture>, kBig, 10);
   add_benchmark(bench_name("Read", "verifier", kBig), check_file, kBig, 10);
+  add_benchmark(bench_name("Read", "lectureVerifiee", kBig), read_file<read_and_check>, kBig, 10);
   add_benchmark(bench_name("Read", "plain", kBig), read_file<plain_read>, kBig, 3);
 }

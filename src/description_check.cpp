@@ -10,6 +10,7 @@
 
 #include "description_walk.h"
 #include "main.h"
+#include "record_steps.h"
 #include "tokens.h"
 
 namespace graphe_internal {
@@ -18,6 +19,23 @@ namespace {
 
 // Bytes of a token shown in a message.
 constexpr std::size_t kShownBytes = 40;
+
+// Every kind of finding, in the order of genreConstat.
+constexpr std::array<descriptionGenre, nbGenresConstat> kKinds{{
+    {true, "fichier illisible"},              // ouverture
+    {true, "fin prématurée"},                 // finPrematuree
+    {true, "compte absent"},                  // compteAbsent
+    {true, "jetons en trop"},                 // jetonsEnTrop
+    {true, "nombre de sommets non positif"},  // sommetsNonPositif
+    {true, "pas un entier"},                  // pasUnEntier
+    {true, "au-delà de 32 bits"},             // hors32Bits
+    {true, "sommet hors du graphe"},          // sommetHorsGraphe
+    {true, "nombre d'arcs différent"},        // nbArcsDifferent
+    {false, "FIN absent"},                    // finAbsente
+    {false, "jetons après FIN"},              // apresFin
+    {false, "valeur négative"},               // valeurNegative
+    {false, "valeur -1"},                     // valeurMoinsUn
+}};
 
 // What a number gives, as messages name it.
 struct role {
@@ -34,27 +52,6 @@ struct position {
   int64_t ligne = 0;
   int64_t colonne = 0;
 };
-
-enum class number_shape { plain, not_plain, beyond_32_bits };
-
-// A plain integer is an optional sign and one or more decimal digits, and
-// nothing else; token_value() reads it exactly unless it is beyond 32 bits.
-number_shape shape_of(std::string_view token, int32_t value) {
-  std::size_t i = !token.empty() && (token[0] == '+' || token[0] == '-') ? 1 : 0;
-  if (i == token.size()) return number_shape::not_plain;
-  for (; i < token.size(); ++i) {
-    if (static_cast<unsigned char>(token[i]) - unsigned{'0'} > 9) return number_shape::not_plain;
-  }
-  if (value != INT32_MAX && value != INT32_MIN) return number_shape::plain;
-  // At a bound: beyond it if the digits, without leading zeros, say more.
-  std::size_t first = token[0] == '+' || token[0] == '-' ? 1 : 0;
-  while (first + 1 < token.size() && token[first] == '0') ++first;
-  const std::string_view digits = token.substr(first);
-  const std::string_view bound = value == INT32_MAX ? "2147483647" : "2147483648";
-  return digits.size() > bound.size() || (digits.size() == bound.size() && digits > bound)
-             ? number_shape::beyond_32_bits
-             : number_shape::plain;
-}
 
 // The token between French quotes, at most kShownBytes of it, with control
 // bytes written as \xHH so that a message stays on one line.
@@ -74,11 +71,6 @@ std::string quoted(std::string_view token) {
   return text + " »";
 }
 
-std::string vertex_range(int32_t nbSommets) {
-  if (nbSommets <= 0) return "le graphe n'a aucun sommet";
-  return "0 à " + std::to_string(nbSommets - 1);
-}
-
 // The count tokens before "nb_arc" or "graphe": how many, where the first
 // extra one is, and the last one, which gives the count.
 struct count_tokens {
@@ -86,7 +78,7 @@ struct count_tokens {
   position first_extra;
   position last_at;
   std::string last_text;  // quoted
-  number_shape last_shape = number_shape::plain;
+  formeNombre last_shape = formeNombre::entier;
   int32_t last_value = 0;
 };
 
@@ -118,7 +110,8 @@ position located(check_steps& s, std::string_view current_token) { return here(s
 // position of the current token, are made only for a finding kept: counting
 // the line ends up to every token would cost more than reading the file.
 template <typename Where, typename Message>
-void note(check_steps& s, genreConstat genre, bool erreur, Where where, Message message) {
+void note(check_steps& s, genreConstat genre, Where where, Message message) {
+  const bool erreur = decrireGenre(genre).erreur;
   ++(erreur ? s.v.nbErreurs : s.v.nbAvertissements);
   const auto kind = static_cast<std::size_t>(genre);
   if (s.kept[kind] == nbConstatsParGenre) {
@@ -132,30 +125,37 @@ void note(check_steps& s, genreConstat genre, bool erreur, Where where, Message 
 
 // `text` is the token quoted.
 template <typename Where>
-void check_shape(check_steps& s, number_shape shape, const std::string& text, int32_t value, const role& what,
+void check_shape(check_steps& s, formeNombre shape, const std::string& text, int32_t value, const role& what,
                  Where where) {
   const auto read_as = [&] { return std::string(what.name) + " " + what.read_as + " comme " + std::to_string(value); };
-  if (shape == number_shape::not_plain) {
-    note(s, genreConstat::pasUnEntier, true, where, [&] { return text + " n'est pas un entier : " + read_as(); });
-  } else if (shape == number_shape::beyond_32_bits) {
-    note(s, genreConstat::hors32Bits, true, where, [&] { return text + " dépasse 32 bits : " + read_as(); });
+  if (shape == formeNombre::pasUnEntier) {
+    note(s, genreConstat::pasUnEntier, where, [&] { return text + " n'est pas un entier : " + read_as(); });
+  } else if (shape == formeNombre::hors32Bits) {
+    note(s, genreConstat::hors32Bits, where, [&] { return text + " dépasse 32 bits : " + read_as(); });
   }
 }
 
 // An arc token, judged as it is read.
-void check_number(check_steps& s, std::string_view token, int32_t value, const role& what) {
-  const number_shape shape = shape_of(token, value);
-  if (shape == number_shape::plain) return;
+// The findings of an arc token are rare: the tests that find none are inline,
+// what notes a finding is not.
+[[gnu::noinline]] void note_not_plain(check_steps& s, std::string_view token, nombreLu number, const role& what) {
   const std::string text = token == "FIN" ? "« FIN » au milieu d'un arc" : quoted(token);
-  check_shape(s, shape, text, value, what, token);
+  check_shape(s, number.forme, text, number.valeur, what, token);
 }
 
-void check_vertex(check_steps& s, std::string_view token, int32_t vertex, const role& what) {
-  if (vertex >= 0 && vertex < s.v.nbSommets) return;
-  note(s, genreConstat::sommetHorsGraphe, true, token, [&] {
-    return std::string(what.name) + " " + std::to_string(vertex) + " hors du graphe (" + vertex_range(s.v.nbSommets) +
+inline void check_number(check_steps& s, std::string_view token, nombreLu number, const role& what) {
+  if (number.forme != formeNombre::entier) note_not_plain(s, token, number, what);
+}
+
+[[gnu::noinline]] void note_outside(check_steps& s, std::string_view token, int32_t vertex, const role& what) {
+  note(s, genreConstat::sommetHorsGraphe, token, [&] {
+    return std::string(what.name) + " " + std::to_string(vertex) + " hors du graphe (" + plageSommets(s.v.nbSommets) +
            ") : l'arc est ignoré par les matrices et les meilleurs chemins";
   });
+}
+
+inline void check_vertex(check_steps& s, std::string_view token, int32_t vertex, const role& what) {
+  if (vertex < 0 || vertex >= s.v.nbSommets) note_outside(s, token, vertex, what);
 }
 
 // Count tokens are few: each is kept, position included, until the run ends.
@@ -164,8 +164,9 @@ void count_token(check_steps& s, count_tokens& c, std::string_view token) {
   const position where = here(s, token);
   if (c.seen == 2) c.first_extra = where;
   c.last_at = where;
-  c.last_value = token_value(token);
-  c.last_shape = shape_of(token, c.last_value);
+  const nombreLu number = read_number(token);
+  c.last_value = number.valeur;
+  c.last_shape = number.forme;
   c.last_text = quoted(token);
 }
 
@@ -173,12 +174,12 @@ void count_token(check_steps& s, count_tokens& c, std::string_view token) {
 // ends the run.
 void close_count(check_steps& s, const count_tokens& c, const role& what, const char* marker, position marker_at) {
   if (c.seen == 0) {
-    note(s, genreConstat::compteAbsent, true, marker_at,
+    note(s, genreConstat::compteAbsent, marker_at,
          [&] { return std::string("aucun ") + what.name + " avant « " + marker + " »"; });
     return;
   }
   if (c.seen > 1) {
-    note(s, genreConstat::jetonsEnTrop, true, c.first_extra, [&] {
+    note(s, genreConstat::jetonsEnTrop, c.first_extra, [&] {
       return std::to_string(c.seen) + " jetons avant « " + marker + " » au lieu d'un : le dernier, " + c.last_text +
              ", donne le " + what.name + " " + std::to_string(c.last_value);
     });
@@ -189,7 +190,7 @@ void close_count(check_steps& s, const count_tokens& c, const role& what, const 
 void close_vertex_count(check_steps& s, position marker_at) {
   close_count(s, s.vertices, kVertexCount, "nb_arc", marker_at);
   if (s.vertices.seen > 0 && s.v.nbSommets <= 0) {
-    note(s, genreConstat::sommetsNonPositif, true, s.vertices.last_at,
+    note(s, genreConstat::sommetsNonPositif, s.vertices.last_at,
          [&] { return "nombre de sommets " + std::to_string(s.v.nbSommets) + " : le graphe n'a aucun sommet"; });
   }
 }
@@ -201,7 +202,7 @@ uint64_t past_declared(const check_steps& s) { return s.v.nbArcs > 0 ? static_ca
 void check_arc_count(check_steps& s) {
   const uint64_t declared = past_declared(s);
   if (s.v.nbArcs >= 0 && declared == s.v.nbArcsLus) return;
-  note(s, genreConstat::nbArcsDifferent, true, s.arcs.last_at, [&] {
+  note(s, genreConstat::nbArcsDifferent, s.arcs.last_at, [&] {
     std::string text =
         "arcs déclarés : " + std::to_string(s.v.nbArcs) + ", arcs lus : " + std::to_string(s.v.nbArcsLus);
     if (s.v.nbArcsLus > declared) {
@@ -213,8 +214,7 @@ void check_arc_count(check_steps& s) {
 }
 
 void ends_early(check_steps& s, const char* where) {
-  note(s, genreConstat::finPrematuree, true, end_of_input(s),
-       [&] { return std::string("le fichier se termine ") + where; });
+  note(s, genreConstat::finPrematuree, end_of_input(s), [&] { return std::string("le fichier se termine ") + where; });
 }
 
 void label(check_steps& /*s*/, token_place /*place*/) {}
@@ -242,40 +242,46 @@ void at_graphe(check_steps& s, std::string_view token) { close_count(s, s.arcs, 
 
 void arcs_begin(check_steps& /*s*/, std::string_view /*token*/) {}
 
-void arc_initial(check_steps& s, std::string_view token) {
+// The arc tokens, judged with the numbers they read as.
+inline void check_initial(check_steps& s, std::string_view token, nombreLu initial) {
   ++s.arcs_begun;
   if (s.arcs_begun == past_declared(s) + 1) s.first_past_declared = here(s, token);
-  const int32_t initial = token_value(token);
   check_number(s, token, initial, kInitial);
-  check_vertex(s, token, initial, kInitial);
+  check_vertex(s, token, initial.valeur, kInitial);
 }
 
-void arc_value(check_steps& s, std::string_view token) {
-  const int32_t value = token_value(token);
-  check_number(s, token, value, kValue);
+[[gnu::noinline]] void note_negative(check_steps& s, std::string_view token, int32_t value) {
   if (value == -1) {
-    note(s, genreConstat::valeurMoinsUn, false, token, [] {
+    note(s, genreConstat::valeurMoinsUn, token, [] {
       return std::string("valeur -1 : négative, et la matrice des valeurs la montre comme une absence d'arc");
     });
   } else if (value < 0) {
-    note(s, genreConstat::valeurNegative, false, token, [&] {
+    note(s, genreConstat::valeurNegative, token, [&] {
       return "valeur négative " + std::to_string(value) +
              " : la méthode de Dijkstra peut alors ne pas donner les meilleurs coûts";
     });
   }
 }
 
-void arc_term(check_steps& s, std::string_view token) {
-  const int32_t term = token_value(token);
+inline void check_value(check_steps& s, std::string_view token, nombreLu number) {
+  check_number(s, token, number, kValue);
+  if (number.valeur < 0) note_negative(s, token, number.valeur);
+}
+
+inline void check_term(check_steps& s, std::string_view token, nombreLu term) {
   check_number(s, token, term, kTerminal);
-  check_vertex(s, token, term, kTerminal);
+  check_vertex(s, token, term.valeur, kTerminal);
   ++s.v.nbArcsLus;
 }
+
+void arc_initial(check_steps& s, std::string_view token) { check_initial(s, token, read_number(token)); }
+void arc_value(check_steps& s, std::string_view token) { check_value(s, token, read_number(token)); }
+void arc_term(check_steps& s, std::string_view token) { check_term(s, token, read_number(token)); }
 
 void fin(check_steps& s) {
   std::string_view token;
   if (next_token(s.src, token)) {
-    note(s, genreConstat::apresFin, false, token, [] { return std::string("jetons après « FIN », jamais lus"); });
+    note(s, genreConstat::apresFin, token, [] { return std::string("jetons après « FIN », jamais lus"); });
   }
   check_arc_count(s);
 }
@@ -297,11 +303,79 @@ void ended(check_steps& s, input_end where) {
       return;
     case input_end::before_arcs:
     case input_end::between_arcs:
-      note(s, genreConstat::finAbsente, false, end_of_input(s),
+      note(s, genreConstat::finAbsente, end_of_input(s),
            [] { return std::string("pas de « FIN » : les arcs se terminent avec le fichier"); });
       check_arc_count(s);
       return;
   }
+}
+
+// The steps of lectureVerifiee(): each token fills the record, then is
+// judged.
+struct read_check_steps {
+  record_steps& record;
+  check_steps& check;
+};
+
+void label(read_check_steps& s, token_place place) {
+  label(s.record, place);
+  label(s.check, place);
+}
+void echo(read_check_steps& s, bool found, std::string_view token) {
+  echo(s.record, found, token);
+  echo(s.check, found, token);
+}
+void vertex_count(read_check_steps& s, std::string_view token) {
+  vertex_count(s.record, token);
+  vertex_count(s.check, token);
+}
+void at_nb_arc(read_check_steps& s, std::string_view token) {
+  at_nb_arc(s.record, token);
+  at_nb_arc(s.check, token);
+}
+void arc_count(read_check_steps& s, std::string_view token) {
+  arc_count(s.record, token);
+  arc_count(s.check, token);
+}
+void at_graphe(read_check_steps& s, std::string_view token) {
+  at_graphe(s.record, token);
+  at_graphe(s.check, token);
+}
+void arcs_begin(read_check_steps& s, std::string_view token) {
+  arcs_begin(s.record, token);
+  arcs_begin(s.check, token);
+}
+// Each arc token is read as a number once, for the record and the check.
+void arc_initial(read_check_steps& s, std::string_view token) {
+  const nombreLu initial = read_number(token);
+  s.record.initial = initial.valeur;
+  check_initial(s.check, token, initial);
+}
+void arc_value(read_check_steps& s, std::string_view token) {
+  const nombreLu value = read_number(token);
+  s.record.value = value.valeur;
+  check_value(s.check, token, value);
+}
+void arc_term(read_check_steps& s, std::string_view token) {
+  const nombreLu term = read_number(token);
+  append_arc(s.record, term.valeur);
+  check_term(s.check, token, term);
+}
+void fin(read_check_steps& s) {
+  fin(s.record);
+  fin(s.check);
+}
+void ended(read_check_steps& s, input_end where) {
+  ended(s.record, where);
+  ended(s.check, where);
+}
+
+// The findings in file order; those found at the end of a run of tokens
+// (a count, the arcs) come out of it.
+void sort_findings(verification& v) {
+  std::stable_sort(v.constats.begin(), v.constats.end(), [](const constat& a, const constat& b) {
+    return a.ligne < b.ligne || (a.ligne == b.ligne && a.colonne < b.colonne);
+  });
 }
 
 }  // namespace
@@ -311,10 +385,40 @@ verification check_description(token_source& src) {
   v.ouvert = true;
   check_steps steps{src, v, {}, {}, {}, {}, 0};
   walk_description(src, steps);
-  std::stable_sort(v.constats.begin(), v.constats.end(), [](const constat& a, const constat& b) {
-    return a.ligne < b.ligne || (a.ligne == b.ligne && a.colonne < b.colonne);
-  });
+  sort_findings(v);
+  return v;
+}
+
+verification read_and_check_description(graphe& dj, token_source& src, std::streamoff size) {
+  verification v;
+  v.ouvert = true;
+  const record_lengths old = lengths_of(dj);
+  record_steps record{dj, src, size, false, {}, 0, 0};
+  check_steps check{src, v, {}, {}, {}, {}, 0};
+  read_check_steps steps{record, check};
+  try {
+    walk_description(src, steps);
+  } catch (...) {
+    restore(dj, old);
+    throw;
+  }
+  sort_findings(v);
+  return v;
+}
+
+verification unopened_file() {
+  verification v;
+  v.nbErreurs = 1;
+  v.constats.push_back(constat{0, 0, kKinds[static_cast<std::size_t>(genreConstat::ouverture)].erreur,
+                               genreConstat::ouverture, "impossible d'ouvrir le fichier"});
   return v;
 }
 
 }  // namespace graphe_internal
+
+descriptionGenre decrireGenre(genreConstat genre) { return graphe_internal::kKinds[static_cast<std::size_t>(genre)]; }
+
+std::string plageSommets(int32_t nbSommets) {
+  if (nbSommets <= 0) return "le graphe n'a aucun sommet";
+  return "0 à " + std::to_string(nbSommets - 1);
+}

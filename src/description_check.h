@@ -1,6 +1,8 @@
 // Judging the tokens of a description file.
 #pragma once
 
+#include <ios>
+
 #include "main.h"
 #include "tokens.h"
 
@@ -9,5 +11,14 @@ namespace graphe_internal {
 // Reads the tokens of `src`, whose `lines` must count its line ends from the
 // first byte on, and returns what verifier() describes for a file that opens.
 verification check_description(token_source& src);
+
+// Reads the tokens of `src`, counted as for check_description(), into `dj` as
+// read_description() does, and returns what check_description() returns.
+// `size` is the input's size in bytes, or -1. An exception on the way leaves
+// the counts and the arcs of `dj` as they were, and passes through.
+verification read_and_check_description(graphe& dj, token_source& src, std::streamoff size);
+
+// What the check says of a file that cannot be opened.
+verification unopened_file();
 
 }  // namespace graphe_internal

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arcs.h"
 #include "console.h"
 #include "cost_heap.h"
 #include "main.h"
@@ -117,17 +118,7 @@ bool settle_best_paths(const graphe& dj, std::size_t n, int32_t enter, std::vect
 std::size_t vertex_count(const graphe& dj) { return dj.nbSommets > 0 ? static_cast<std::size_t>(dj.nbSommets) : 0; }
 
 void print_costs(const std::vector<way>& chemin) {
-  constexpr std::string_view kLabel = " Meilleurs chemin : ";
-  char line[kLabel.size() + kMaxDecimal + 3 + kMaxDecimal + 1];
-  char* const end = line + sizeof line;
-  for (std::size_t j = 0; j < chemin.size(); ++j) {
-    char* out = append_text(line, end, kLabel);
-    out = append_decimal(out, end, j);
-    out = append_text(out, end, " = ");
-    out = append_decimal(out, end, chemin[j].cout);
-    out = append_text(out, end, "\n");
-    print_line(std::string_view(line, static_cast<std::size_t>(out - line)));
-  }
+  for (std::size_t j = 0; j < chemin.size(); ++j) printMeilleurChemin(static_cast<int32_t>(j), chemin[j].cout);
 }
 
 }  // namespace
@@ -155,4 +146,26 @@ bool djikstra(graphe& dj, int32_t enter) {
   dj.CC = CC.release();
   print_costs(chemin);
   return starts;
+}
+
+void printMeilleurChemin(int32_t v, int64_t cout) {
+  constexpr std::string_view kLabel = " Meilleurs chemin : ";
+  char line[kLabel.size() + kMaxDecimal + 3 + kMaxDecimal + 1];
+  char* const end = line + sizeof line;
+  char* out = append_text(line, end, kLabel);
+  out = append_decimal(out, end, v);
+  out = append_text(out, end, " = ");
+  out = append_decimal(out, end, cout);
+  out = append_text(out, end, "\n");
+  print_line(std::string_view(line, static_cast<std::size_t>(out - line)));
+}
+
+uint64_t memoireMeilleursChemins(const graphe& dj) {
+  // Per vertex: its way, its flag (and the flag meilleursChemins returns, a
+  // bit of a byte) and its offset among the grouped arcs; per arc considered:
+  // its grouped copy and the heap entry it may push.
+  constexpr uint64_t kPerVertex = sizeof(way) + 2 * sizeof(bool) + sizeof(uint32_t);
+  constexpr uint64_t kPerArc = sizeof(out_arc) + sizeof(cost_entry);
+  const uint64_t vertices = vertex_count(dj);
+  return vertices * kPerVertex + graphe_internal::arcs_considered(dj) * kPerArc;
 }

@@ -36,7 +36,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One graph. Vertices are numbered 0 to nbSommets - 1; arc k runs from
@@ -95,6 +97,20 @@ enum class genreConstat {
 };
 inline constexpr std::size_t nbGenresConstat = 13;
 
+// What a kind of finding is: an error (the results describe another graph
+// than the file seems to mean) or a warning (legal but suspicious), and its
+// name in French, as a summary names the findings of a kind.
+struct descriptionGenre {
+  bool erreur = false;
+  const char* nom = "";
+};
+
+// decrireGenre()
+//
+// The severity and the name of the kind `genre`, from the one table of the
+// kinds that verifier() and lectureVerifiee() use for their findings.
+descriptionGenre decrireGenre(genreConstat genre);
+
 // The findings of one kind that verifier() lists; the others are counted.
 inline constexpr std::size_t nbConstatsParGenre = 100;
 
@@ -121,6 +137,46 @@ struct verification {
   uint64_t nbAvertissements = 0;                   // every warning found, listed or not
   std::array<uint64_t, nbGenresConstat> nbOmis{};  // per kind: found but not listed
 };
+
+// How a word of a description file reads as a number.
+enum class formeNombre {
+  entier,       // an optional sign and decimal digits, nothing else, within 32 bits
+  pasUnEntier,  // anything else, read as its sign and leading digits (0 if none)
+  hors32Bits,   // an integer beyond 32 bits, read as the nearest bound
+};
+
+// A word read as a number: the value lecture() gives it, and its shape.
+struct nombreLu {
+  int32_t valeur = 0;
+  formeNombre forme = formeNombre::entier;
+};
+
+// lireNombre()
+//
+// Reads `mot` as lecture() reads every count, vertex and value of a file: an
+// optional '+' or '-' and the decimal digits that follow it, 0 if none does,
+// saturating at the 32-bit bounds ("12abc" is 12, "x7" is 0, "+007" is 7).
+// Says whether `mot` is a plain integer, something else, or an integer
+// beyond 32 bits.
+nombreLu lireNombre(std::string_view mot);
+
+// plageSommets()
+//
+// The vertices of a graph of `nbSommets` vertices, as messages name them:
+// "0 à 4" for 5 vertices, "le graphe n'a aucun sommet" for 0 or less.
+std::string plageSommets(int32_t nbSommets);
+
+// nombreArcsLus(), arcDansLeGraphe(), arcConsidere()
+//
+// The arcs of `dj` as the operations see them. The arcs read are the
+// positions held by all three sequences, should a caller have left them with
+// different lengths. An arc read is in the graph when both its ends lie in 0
+// to nbSommets - 1: the matrices show it (those of nbSommets vertices).
+// An arc is considered by the best paths (djikstra(), meilleursChemins()) when
+// it is in the graph and its position is below nbArcs as well.
+std::size_t nombreArcsLus(const graphe& dj);
+bool arcDansLeGraphe(const graphe& dj, std::size_t k);
+bool arcConsidere(const graphe& dj, std::size_t k);
 
 // lecture()
 //
@@ -197,6 +253,22 @@ void printMatriceVal(int32_t** mat, graphe dj);
 // printed and `CC` is the array it was.
 bool djikstra(graphe& dj, int32_t enter);
 
+// printMeilleurChemin()
+//
+// Prints the line djikstra() prints for vertex `v` of cost `cout`,
+// " Meilleurs chemin : v = c", in one write followed by a flush.
+void printMeilleurChemin(int32_t v, int64_t cout);
+
+// memoireMeilleursChemins()
+//
+// The bytes that djikstra() or meilleursChemins() allocate for `dj`, what
+// the latter returns included, but for the growth of the heap's arrays: per
+// vertex its cost and predecessor, its flags and its place among the arcs
+// grouped by vertex; per arc considered its copy among them and an entry in
+// the heap of vertices to settle. A caller can compare it with the memory it
+// has before a call.
+uint64_t memoireMeilleursChemins(const graphe& dj);
+
 // meilleursChemins()
 //
 // Computes what djikstra(dj, enter) computes, prints nothing and leaves `dj`
@@ -253,3 +325,16 @@ void liberer(graphe& dj);
 // of -1. Keeps the first 100 findings of each kind and counts the others in
 // `nbOmis`. Memory is bounded whatever the file. Time: O(size of the file).
 verification verifier(std::string mon_fichier);
+
+// lectureVerifiee()
+//
+// Reads the description file `mon_fichier` into `dj` exactly as lecture()
+// does (the same record, the same echo line), and returns on the way what
+// verifier() returns for it, reading the file once: a file read from a pipe
+// works as well as any. If the file cannot be opened, prints nothing, leaves
+// `dj` as it was and returns the finding verifier() gives (`ouvert` false).
+// The second form reads the stream `in` from where it stands, standard input
+// for instance; it is read as an open file is. An allocation that fails
+// leaves `dj` as lecture() leaves it. Time: O(size of the file).
+verification lectureVerifiee(graphe& dj, std::string mon_fichier);
+verification lectureVerifiee(graphe& dj, std::istream& in);

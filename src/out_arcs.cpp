@@ -1,15 +1,11 @@
 #include "out_arcs.h"
 
-#include <algorithm>
-
 #include "arcs.h"
 
 namespace graphe_internal {
 
 out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n) {
-  const std::size_t declared = dj.nbArcs > 0 ? static_cast<std::size_t>(dj.nbArcs) : 0;
-  const std::size_t m = std::min(declared, arcs_read(dj));
-  const auto in_range = [n](int32_t v) { return v >= 0 && static_cast<std::size_t>(v) < n; };
+  const std::size_t m = arcs_considered(dj);
 
   // Counting sort on the initial vertex. first[v] first counts v's arcs, then
   // marks the end of its range; placing the arcs from the last one back moves
@@ -17,12 +13,12 @@ out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n) {
   out_arcs g;
   g.first.assign(n + 1, 0);
   for (std::size_t k = 0; k < m; ++k) {
-    if (in_range(dj.Initial[k]) && in_range(dj.Term[k])) ++g.first[static_cast<std::size_t>(dj.Initial[k])];
+    if (arc_in_graph(dj, k)) ++g.first[static_cast<std::size_t>(dj.Initial[k])];
   }
   for (std::size_t v = 1; v <= n; ++v) g.first[v] += g.first[v - 1];
   g.arcs.resize(g.first[n]);
   for (std::size_t k = m; k-- > 0;) {
-    if (in_range(dj.Initial[k]) && in_range(dj.Term[k])) {
+    if (arc_in_graph(dj, k)) {
       g.arcs[--g.first[static_cast<std::size_t>(dj.Initial[k])]] = out_arc{dj.Term[k], dj.Val[k]};
       g.has_negative = g.has_negative || dj.Val[k] < 0;
     }

@@ -23,8 +23,9 @@ struct out_arcs {
   bool has_negative = false;  // some arc has a value below 0
 };
 
-// Groups the arcs at positions 0 to min(nbArcs, arcs read) - 1 whose ends both
-// lie in 0 to n - 1; the others are left out. Time: O(n + m).
+// Groups the arcs that the best paths consider (arcConsidere()); the others
+// are left out. `n` is the vertex count, 0 if nbSommets is 0 or less.
+// Time: O(n + m).
 out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n);
 
 }  // namespace graphe_internal

@@ -31,7 +31,16 @@ void count_line_ends(line_count& lines, const token_source& src, std::uint64_t o
   if (offset <= lines.counted) return;
   const char* const first = src.chunk.data() + (std::max(lines.counted, chunk_start) - chunk_start);
   const char* const last = src.chunk.data() + (offset - chunk_start);
-  const auto found = static_cast<std::uint64_t>(std::count(first, last, '\n'));
+  // Counted a block of at most 255 bytes at a time into a byte, which
+  // compilers turn into vector compares and byte sums.
+  std::uint64_t found = 0;
+  for (const char* p = first; p != last;) {
+    const std::size_t block = std::min<std::size_t>(static_cast<std::size_t>(last - p), 255);
+    unsigned char in_block = 0;
+    for (std::size_t i = 0; i < block; ++i) in_block = static_cast<unsigned char>(in_block + (p[i] == '\n'));
+    found += in_block;
+    p += block;
+  }
   if (found > 0) {
     lines.line_ends += found;
     const char* const after =
@@ -105,3 +114,5 @@ bool next_token_across_chunks(token_source& src, std::string_view& token) {
 }
 
 }  // namespace graphe_internal
+
+nombreLu lireNombre(std::string_view mot) { return graphe_internal::read_number(mot); }

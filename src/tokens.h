@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "main.h"
+
 namespace graphe_internal {
 
 // Line ends counted as the input streams, to tell where a token lies.
@@ -90,10 +92,12 @@ inline bool next_token(token_source& src, std::string_view& token) {
   return true;
 }
 
-// An optional '+' or '-' followed by the token's leading decimal digits; 0 when
-// no digit follows the sign. Values beyond the 32-bit range saturate to the
-// nearest bound instead of wrapping.
-inline int32_t token_value(std::string_view token) {
+// The value of `token`: an optional '+' or '-' followed by its leading
+// decimal digits, 0 when no digit follows the sign; values beyond the 32-bit
+// range saturate to the nearest bound instead of wrapping. And its shape: a
+// plain integer is the sign and one or more digits and nothing else, read
+// exactly unless it is beyond 32 bits. One pass over the token.
+inline nombreLu read_number(std::string_view token) {
   constexpr int64_t kCap = int64_t{1} << 31;  // one past INT32_MAX, INT32_MIN's magnitude
   std::size_t i = 0;
   bool negative = false;
@@ -101,15 +105,37 @@ inline int32_t token_value(std::string_view token) {
     negative = token[0] == '-';
     i = 1;
   }
+  const std::size_t first_digit = i;
   int64_t magnitude = 0;
-  for (; i < token.size(); ++i) {
-    const unsigned digit = static_cast<unsigned char>(token[i]) - unsigned{'0'};
-    if (digit > 9) break;
-    magnitude = magnitude * 10 + digit;
-    if (magnitude > kCap) magnitude = kCap;
+  bool over = false;  // the digits say more than kCap
+  if (token.size() - i <= 9) {
+    // Nine digits or fewer, the usual case, cannot reach kCap.
+    for (; i < token.size(); ++i) {
+      const unsigned digit = static_cast<unsigned char>(token[i]) - unsigned{'0'};
+      if (digit > 9) break;
+      magnitude = magnitude * 10 + digit;
+    }
+  } else {
+    for (; i < token.size(); ++i) {
+      const unsigned digit = static_cast<unsigned char>(token[i]) - unsigned{'0'};
+      if (digit > 9) break;
+      magnitude = magnitude * 10 + digit;
+      if (magnitude > kCap) {
+        magnitude = kCap;
+        over = true;
+      }
+    }
   }
-  if (negative) return static_cast<int32_t>(-magnitude);
-  return static_cast<int32_t>(magnitude < kCap ? magnitude : kCap - 1);
+  nombreLu n;
+  n.valeur = static_cast<int32_t>(negative ? -magnitude : magnitude < kCap ? magnitude : kCap - 1);
+  if (i != token.size() || i == first_digit) {
+    n.forme = formeNombre::pasUnEntier;
+  } else if (negative ? over : magnitude == kCap) {
+    n.forme = formeNombre::hors32Bits;
+  }
+  return n;
 }
+
+inline int32_t token_value(std::string_view token) { return read_number(token).valeur; }
 
 }  // namespace graphe_internal

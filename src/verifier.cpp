@@ -13,10 +13,7 @@ verification verifier(std::string mon_fichier) {
   graphe_internal::line_count lines;
   std::streamoff size = -1;
   if (!graphe_internal::open_description(mon_fichier, file, src, size, &lines)) {
-    verification v;
-    v.nbErreurs = 1;
-    v.constats.push_back(constat{0, 0, true, genreConstat::ouverture, "impossible d'ouvrir le fichier"});
-    return v;
+    return graphe_internal::unopened_file();
   }
   return graphe_internal::check_description(src);
 }

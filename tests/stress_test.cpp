@@ -189,7 +189,22 @@ TEST(Stress, LectureReadsRandomFilesLikeTheModel) {
     ASSERT_EQ(ours_out.text, model_out.text);
     ASSERT_EQ(ours_result, model_result);
     expect_same_record(ours, model);
-    expect_check_summarizes(verifier(path), ours);
+    const verification checked = verifier(path);
+    expect_check_summarizes(checked, ours);
+    // Read and checked in one pass: the same record, echo and findings.
+    graphe once;
+    verification both;
+    const captured_output once_out = capture_cout([&] { both = lectureVerifiee(once, path); });
+    ASSERT_EQ(once_out.text, ours_out.text);
+    expect_same_record(once, ours);
+    expect_check_summarizes(both, once);
+    ASSERT_EQ(both.constats.size(), checked.constats.size());
+    for (std::size_t i = 0; i < both.constats.size(); ++i) {
+      EXPECT_EQ(both.constats[i].message, checked.constats[i].message);
+      EXPECT_EQ(both.constats[i].ligne, checked.constats[i].ligne);
+      EXPECT_EQ(both.constats[i].colonne, checked.constats[i].colonne);
+    }
+    liberer(once);
     if (ours.nbSommets > 10) ours.nbSommets = 10;  // keeps the model's passes and the arrays small
     expect_same_costs(ours);
     if (::testing::Test::HasFailure()) return;

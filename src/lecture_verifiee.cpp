@@ -1,0 +1,27 @@
+#include <fstream>
+#include <ios>
+#include <istream>
+#include <string>
+
+#include "description_check.h"
+#include "description_file.h"
+#include "main.h"
+#include "tokens.h"
+
+verification lectureVerifiee(graphe& dj, std::string mon_fichier) {
+  std::ifstream file;
+  graphe_internal::token_source src;
+  graphe_internal::line_count lines;
+  std::streamoff size = -1;
+  if (!graphe_internal::open_description(mon_fichier, file, src, size, &lines)) {
+    return graphe_internal::unopened_file();
+  }
+  return graphe_internal::read_and_check_description(dj, src, size);
+}
+
+verification lectureVerifiee(graphe& dj, std::istream& in) {
+  graphe_internal::token_source src = graphe_internal::make_token_source(in);
+  graphe_internal::line_count lines;
+  src.lines = &lines;
+  return graphe_internal::read_and_check_description(dj, src, -1);
+}

@@ -1,0 +1,111 @@
+// The steps that fill a record from the tokens of a description file, for
+// walk_description(); inline, since they run for every token.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <ios>
+#include <string>
+#include <string_view>
+
+#include "console.h"
+#include "description_walk.h"
+#include "main.h"
+#include "tokens.h"
+
+namespace graphe_internal {
+
+// Reserves room for the arcs to come: the declared count, but no more than the
+// bytes left can hold (three tokens and three blanks an arc, the last blank
+// optional), so that a false count cannot claim memory the file does not need.
+inline void reserve_arcs(graphe& dj, std::streamoff bytes_left) {
+  if (dj.nbArcs <= 0 || bytes_left < 0) return;
+  const auto extra = static_cast<std::size_t>(std::min<std::streamoff>(dj.nbArcs, bytes_left / 6 + 1));
+  dj.Initial.reserve(dj.Initial.size() + extra);
+  dj.Val.reserve(dj.Val.size() + extra);
+  dj.Term.reserve(dj.Term.size() + extra);
+}
+
+inline constexpr std::string_view kEchoLabel = " Nombre de sommet : ";
+
+// The steps that fill the record: the counts are overwritten by each token
+// that gives them, and an arc is appended once its three tokens are read, so
+// that a triple cut short by the end of the input is dropped.
+struct record_steps {
+  graphe& dj;
+  token_source& src;
+  std::streamoff size;  // of the input, or -1
+  bool has_label;       // a first token was found, at `label_at`
+  token_place label_at;
+  int32_t initial;
+  int32_t value;
+};
+
+inline void label(record_steps& s, token_place place) {
+  s.has_label = true;
+  s.label_at = place;
+}
+
+// The echo shows the last of the first two tokens. The label, shown only when
+// no second token follows, is read back then straight into the line, which is
+// its only copy however long it is.
+inline void echo(record_steps& s, bool found, std::string_view token) {
+  std::string line;
+  const std::size_t shown = found ? token.size() : s.has_label ? static_cast<std::size_t>(s.label_at.size) : 0;
+  line.reserve(kEchoLabel.size() + shown + 1);
+  line = kEchoLabel;
+  if (found) {
+    line.append(token);
+  } else if (s.has_label) {
+    read_back(s.src, s.label_at, line);
+  }
+  line += '\n';
+  print_line(line);
+}
+inline void vertex_count(record_steps& s, std::string_view token) { s.dj.nbSommets = token_value(token); }
+// The arc count is the value of the last token from "nb_arc" on, so the word
+// itself sets it to 0 when no count follows.
+inline void at_nb_arc(record_steps& s, std::string_view token) { s.dj.nbArcs = token_value(token); }
+inline void arc_count(record_steps& s, std::string_view token) { s.dj.nbArcs = token_value(token); }
+inline void at_graphe(record_steps& /*s*/, std::string_view /*token*/) {}
+inline void arcs_begin(record_steps& s, std::string_view token) {
+  if (s.size < 0) return;
+  const auto unread = static_cast<std::streamoff>(s.src.end - s.src.pos + token.size());
+  reserve_arcs(s.dj, s.size - static_cast<std::streamoff>(s.src.loaded) + unread);
+}
+inline void arc_initial(record_steps& s, std::string_view token) { s.initial = token_value(token); }
+inline void arc_value(record_steps& s, std::string_view token) { s.value = token_value(token); }
+inline void append_arc(record_steps& s, int32_t term) {
+  s.dj.Initial.push_back(s.initial);
+  s.dj.Val.push_back(s.value);
+  s.dj.Term.push_back(term);
+}
+inline void arc_term(record_steps& s, std::string_view token) { append_arc(s, token_value(token)); }
+inline void fin(record_steps& /*s*/) {}
+inline void ended(record_steps& /*s*/, input_end /*where*/) {}
+
+// The counts and the lengths of the arc sequences of a record, to put back
+// when reading it fails.
+struct record_lengths {
+  int32_t nbSommets;
+  int32_t nbArcs;
+  std::size_t initials, values, terms;
+};
+
+inline record_lengths lengths_of(const graphe& dj) {
+  return record_lengths{dj.nbSommets, dj.nbArcs, dj.Initial.size(), dj.Val.size(), dj.Term.size()};
+}
+
+// Undone without allocating: the counts put back and the sequences cut back
+// to their old lengths, which drops the arcs appended and any part of an arc
+// whose appending failed.
+inline void restore(graphe& dj, const record_lengths& old) {
+  dj.nbSommets = old.nbSommets;
+  dj.nbArcs = old.nbArcs;
+  dj.Initial.resize(old.initials);
+  dj.Val.resize(old.values);
+  dj.Term.resize(old.terms);
+}
+
+}  // namespace graphe_internal
