@@ -6,7 +6,18 @@
 # CRLF=ON compares each LF of the expected files as CR LF, the bytes a
 # text-mode stream writes for a line end on Windows.
 #   cmake -DPROGRAM=... -DARGS=... -DEXPECTED=... -DSTATUS=0 -DOUTPUT=... -P expect_output.cmake
-execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${ARGS} OUTPUT_FILE ${OUTPUT} ERROR_FILE ${OUTPUT}.err RESULT_VARIABLE status)
+# INPUT, if set, is the file PROGRAM reads on its standard input; PIPE_FROM,
+# if set, a file whose bytes reach it through a pipe.
+set(input "")
+if(INPUT)
+  set(input INPUT_FILE ${INPUT})
+endif()
+set(feed "")
+if(PIPE_FROM)
+  set(feed COMMAND ${CMAKE_COMMAND} -E cat ${PIPE_FROM})
+endif()
+execute_process(${feed} COMMAND ${EMULATOR} ${PROGRAM} ${ARGS} ${input} OUTPUT_FILE ${OUTPUT} ERROR_FILE ${OUTPUT}.err
+  RESULT_VARIABLE status)
 if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "${PROGRAM} ${ARGS}: exit status ${status}, expected ${STATUS}")
 endif()

@@ -130,7 +130,7 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
   app.set_help_flag("-h,--help", "affiche cette aide");
   app.set_version_flag("--version", "show_graph " SHOW_GRAPH_VERSION, "affiche la version");
 
-  app.add_option("FICHIER", out.file, "le fichier qui décrit le graphe")->type_name("");
+  app.add_option("FICHIER", out.file, "le fichier qui décrit le graphe (- : l'entrée standard)")->type_name("");
   CLI::Option* const start = app.add_option("SOMMET", out.start, "le sommet de départ (0 par défaut)")->type_name("");
   app.add_flag("--chemins", out.paths, "affiche aussi le meilleur chemin de chaque sommet atteint")
       ->disable_flag_override();

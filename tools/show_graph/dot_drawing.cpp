@@ -29,13 +29,9 @@ std::string node_line(const parcours& p, std::size_t v) {
 }  // namespace
 
 std::vector<std::size_t> best_path_tree(const graphe& dj, const parcours& p) {
-  const std::size_t n = p.chemin.size();
-  std::vector<std::size_t> arc(n, kNoTreeArc);
-  const std::size_t declared = dj.nbArcs > 0 ? static_cast<std::size_t>(dj.nbArcs) : 0;
-  const std::size_t considered = std::min(declared, dj.Initial.size());
-  const auto in_graph = [n](int32_t v) { return v >= 0 && static_cast<std::size_t>(v) < n; };
-  for (std::size_t k = 0; k < considered; ++k) {
-    if (!in_graph(dj.Initial[k]) || !in_graph(dj.Term[k])) continue;
+  std::vector<std::size_t> arc(p.chemin.size(), kNoTreeArc);
+  for (std::size_t k = 0; k < nombreArcsLus(dj); ++k) {
+    if (!arcConsidere(dj, k)) continue;
     const auto v = static_cast<std::size_t>(dj.Term[k]);
     const bool start_unlowered = dj.Term[k] == p.enter && p.chemin[v].cout == 0;
     if (!reached(p, v) || start_unlowered || p.chemin[v].prec != dj.Initial[k]) continue;
@@ -45,9 +41,8 @@ std::vector<std::size_t> best_path_tree(const graphe& dj, const parcours& p) {
 }
 
 uint64_t drawn_arcs(const graphe& dj) {
-  const auto in_graph = [&dj](int32_t v) { return v >= 0 && v < dj.nbSommets; };
   uint64_t count = 0;
-  for (std::size_t k = 0; k < dj.Initial.size(); ++k) count += in_graph(dj.Initial[k]) && in_graph(dj.Term[k]);
+  for (std::size_t k = 0; k < nombreArcsLus(dj); ++k) count += arcDansLeGraphe(dj, k);
   return count;
 }
 
@@ -60,13 +55,11 @@ std::string dot_drawing(const graphe& dj, const parcours& p) {
   for (std::size_t v = 0; v < n; ++v) text += node_line(p, v);
 
   const std::vector<std::size_t> tree = best_path_tree(dj, p);
-  const std::size_t declared = dj.nbArcs > 0 ? static_cast<std::size_t>(dj.nbArcs) : 0;
-  const auto in_graph = [n](int32_t v) { return v >= 0 && static_cast<std::size_t>(v) < n; };
-  for (std::size_t k = 0; k < dj.Initial.size(); ++k) {
-    if (!in_graph(dj.Initial[k]) || !in_graph(dj.Term[k])) continue;
+  for (std::size_t k = 0; k < nombreArcsLus(dj); ++k) {
+    if (!arcDansLeGraphe(dj, k)) continue;
     text += "  " + std::to_string(dj.Initial[k]) + " -> " + std::to_string(dj.Term[k]) + " [label=\"" +
             std::to_string(dj.Val[k]) + "\"";
-    if (k >= declared) {
+    if (!arcConsidere(dj, k)) {
       text += std::string(", style=dashed, color=\"") + kFaintColour + "\", fontcolor=\"" + kFaintColour + "\"";
     } else if (tree[static_cast<std::size_t>(dj.Term[k])] == k) {
       text += std::string(", color=\"") + kTreeColour + "\", fontcolor=\"" + kTreeColour + "\", penwidth=2";

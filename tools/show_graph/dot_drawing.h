@@ -13,8 +13,9 @@
 inline constexpr int32_t kMaxDrawnVertices = 300;
 inline constexpr uint64_t kMaxDrawnArcs = 1000;
 
-// For each vertex of `p`, the position of the arc of the best-path tree that
-// enters it, or kNoTreeArc: of the arcs the best paths consider from its
+// For each vertex of `p`, the best paths of `dj`, the position of the arc of
+// the best-path tree that enters it, or kNoTreeArc: of the arcs the best
+// paths consider (arcConsidere()) from its
 // predecessor to it, the one of least value, the first of equal ones, since
 // the method keeps only a strictly better offer. The start has none unless a
 // negative value lowered its cost below 0.

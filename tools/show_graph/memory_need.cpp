@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "report.h"
+
 #if defined(_WIN32)
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -15,9 +17,6 @@
 #endif
 
 namespace {
-
-constexpr uint64_t kBytesPerVertex = 24;
-constexpr uint64_t kBytesPerArc = 24;
 
 uint64_t physical_memory() {
 #if defined(_WIN32)
@@ -34,11 +33,14 @@ uint64_t physical_memory() {
 
 }  // namespace
 
-uint64_t best_paths_bytes(const graphe& dj) {
-  const uint64_t vertices = dj.nbSommets > 0 ? static_cast<uint64_t>(dj.nbSommets) : 0;
-  const uint64_t declared = dj.nbArcs > 0 ? static_cast<uint64_t>(dj.nbArcs) : 0;
-  const uint64_t arcs = std::min<uint64_t>(declared, dj.Initial.size());
-  return vertices * kBytesPerVertex + arcs * kBytesPerArc;
+std::string too_big_for_memory(const graphe& dj, uint64_t usable) {
+  const uint64_t need = memoireMeilleursChemins(dj);
+  if (need <= usable) return "";
+  constexpr uint64_t kGigabyte = 1'000'000'000;
+  const uint64_t gigabytes = need / kGigabyte + (need % kGigabyte != 0);
+  return "graphe trop grand pour la mémoire de cette machine : ses meilleurs chemins demandent " +
+         std::to_string(gigabytes) + " Go (" + counted(static_cast<uint64_t>(dj.nbSommets), "sommet") + ", " +
+         counted(dj.Initial.size(), "arc") + ")";
 }
 
 uint64_t usable_memory() { return std::min<uint64_t>(physical_memory(), std::numeric_limits<std::size_t>::max() / 2); }

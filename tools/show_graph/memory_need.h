@@ -2,14 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "main.h"
 
-// The bytes that the best paths of `dj` take at most, beside the record
-// itself: per vertex its cost and predecessor, its flag and its place among
-// the arcs grouped by vertex; per arc considered its copy among them and an
-// entry in the heap of vertices to settle.
-uint64_t best_paths_bytes(const graphe& dj);
+// The line that refuses `dj` when its best paths (memoireMeilleursChemins())
+// need more than `usable` bytes, naming the need in gigabytes rounded up, the
+// vertices and the arcs read; empty when they fit.
+std::string too_big_for_memory(const graphe& dj, uint64_t usable);
 
 // The bytes this program can hope to use: the machine's physical memory, and
 // no more than half the address space, the most one array can take.

@@ -19,7 +19,7 @@ void print_costs_and_paths(const parcours& p) {
   std::vector<int32_t> path;
   std::string line;
   for (std::size_t v = 0; v < p.chemin.size(); ++v) {
-    print_line(" Meilleurs chemin : " + std::to_string(v) + " = " + std::to_string(p.chemin[v].cout) + "\n");
+    printMeilleurChemin(static_cast<int32_t>(v), p.chemin[v].cout);
     const etatChemin state = cheminVers(p, static_cast<int32_t>(v), path);
     if (state == etatChemin::absent) continue;
     line = " Chemin : ";
@@ -34,4 +34,8 @@ void print_costs_and_paths(const parcours& p) {
     line += '\n';
     print_line(line);
   }
+}
+
+void print_costs(const parcours& p) {
+  for (std::size_t v = 0; v < p.chemin.size(); ++v) printMeilleurChemin(static_cast<int32_t>(v), p.chemin[v].cout);
 }

@@ -1,4 +1,4 @@
-// The best path costs with the paths themselves.
+// The best path costs, with the paths themselves or not.
 #pragma once
 
 #include "main.h"
@@ -11,3 +11,7 @@
 // write followed by a flush, like the module's lines. Prints nothing for a
 // graph without vertices.
 void print_costs_and_paths(const parcours& p);
+
+// Prints, for every vertex v in ascending order, the line djikstra() prints
+// for it, " Meilleurs chemin : v = c", from the costs of `p`.
+void print_costs(const parcours& p);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <iostream>
 #include <new>
-#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -18,6 +17,7 @@
 #include "paths.h"
 #include "render.h"
 #include "report.h"
+#include "standard_input.h"
 #include "start_vertex.h"
 
 namespace {
@@ -27,46 +27,50 @@ namespace {
 // printed whatever the size.
 constexpr int32_t kMaxMatrixVertices = 2000;
 
-// --verifier: the findings and their count, nothing else. A file that cannot
-// be read is not checked: a fault like any other.
-int check_only(const std::string& file) {
-  const verification v = verifier(file);
-  for (const constat& c : v.constats) {
-    if (c.genre == genreConstat::ouverture) {
-      return fail("impossible de lire le fichier " + quoted(file) + " : " + why_unreadable(file));
-    }
-  }
-  print_findings(v, file);
-  return v.nbErreurs > 0 ? kStatusFound : 0;
-}
-
-// Reads the file into `dj` with the vertex count echo held back in `echo`,
-// so that a fault found before the output begins leaves standard output
-// empty.
-bool read_quietly(graphe& dj, const std::string& file, std::string& echo) {
+// Reads the file named `file`, standard input for "-", into `dj` and checks
+// it in the same pass. The vertex count echo is held back in `echo`, so that
+// a fault found before the output begins leaves standard output empty.
+verification read_quietly(graphe& dj, const std::string& file, std::string& echo) {
   std::ostringstream held;
   std::streambuf* const console = std::cout.rdbuf(held.rdbuf());
-  bool read = false;
+  verification v;
   try {
-    read = lecture(dj, file);
+    v = file == kStandardInput ? lectureVerifiee(dj, standard_input()) : lectureVerifiee(dj, file);
   } catch (...) {
     std::cout.rdbuf(console);
     throw;
   }
   std::cout.rdbuf(console);
   echo = held.str();
-  return read;
+  return v;
 }
 
-std::string gigabytes(uint64_t bytes) {
-  constexpr uint64_t kGigabyte = 1'000'000'000;
-  return std::to_string(bytes / kGigabyte + (bytes % kGigabyte != 0));
+// The file as the line of the check's findings names it.
+std::string checked_file(const std::string& file) {
+  return file == kStandardInput ? "de l'entrée standard" : "du fichier " + quoted(file);
 }
 
-// Writes the drawings asked for, of the best paths from `start` (`paths` if
-// they are already known); returns false if one of them was not made, each
-// such fault said in one line.
-bool draw(const command_line& cl, const graphe& dj, int32_t start, const std::optional<parcours>& paths) {
+int cannot_read(const std::string& file) {
+  if (file == kStandardInput) return fail("impossible de lire l'entrée standard");
+  return fail("impossible de lire le fichier " + quoted(file) + " : " + why_unreadable(file));
+}
+
+// --verifier: the findings and their count, nothing else. A file that cannot
+// be read is not checked: a fault like any other.
+int check_only(const std::string& file) {
+  graphe dj;
+  std::string echo;
+  const verification v = read_quietly(dj, file, echo);
+  liberer(dj);
+  if (!v.ouvert) return cannot_read(file);
+  // Compilers name standard input so in their findings.
+  print_findings(v, file == kStandardInput ? "<stdin>" : file);
+  return v.nbErreurs > 0 ? kStatusFound : 0;
+}
+
+// Writes the drawings asked for, of the best paths `paths`; returns false if
+// one of them was not made, each such fault said in one line.
+bool draw(const command_line& cl, const graphe& dj, const parcours& paths) {
   if (dj.nbSommets > kMaxDrawnVertices) {
     report("dessin refusé : le graphe a " + std::to_string(dj.nbSommets) + " sommets, un dessin en montre " +
            std::to_string(kMaxDrawnVertices) + " au plus");
@@ -77,7 +81,7 @@ bool draw(const command_line& cl, const graphe& dj, int32_t start, const std::op
            std::to_string(kMaxDrawnArcs) + " au plus");
     return false;
   }
-  const std::string dot = dot_drawing(dj, paths ? *paths : meilleursChemins(dj, start));
+  const std::string dot = dot_drawing(dj, paths);
   bool made = true;
   if (cl.dot) {
     if (const std::string why = write_whole_file(cl.dot_file, dot); !why.empty()) {
@@ -112,18 +116,14 @@ int run_show_graph(const command_line& cl, graphe& dj) {
   if (!start.integer) return fail("sommet de départ invalide " + quoted(cl.start) + " (un entier est attendu)");
 
   std::string echo;
-  if (!read_quietly(dj, cl.file, echo))
-    return fail("impossible de lire le fichier " + quoted(cl.file) + " : " + why_unreadable(cl.file));
+  const verification v = read_quietly(dj, cl.file, echo);
+  if (!v.ouvert) return cannot_read(cl.file);
   // Without a start given, a graph without vertices still shows what it has.
   const bool inside = start.fits && start.value >= 0 && start.value < dj.nbSommets;
   if (cl.start_given && !inside) return fail(start_outside_message(start, dj.nbSommets));
-  if (const uint64_t need = best_paths_bytes(dj); need > usable_memory()) {
-    return fail("graphe trop grand pour la mémoire de cette machine : ses meilleurs chemins demandent " +
-                gigabytes(need) + " Go (" + counted(static_cast<uint64_t>(dj.nbSommets), "sommet") + ", " +
-                counted(dj.Initial.size(), "arc") + ")");
-  }
-  if (const verification v = verifier(cl.file); v.nbErreurs + v.nbAvertissements > 0) {
-    report("vérification du fichier " + quoted(cl.file) + " : " + findings_count(v) +
+  if (const std::string refusal = too_big_for_memory(dj, usable_memory()); !refusal.empty()) return fail(refusal);
+  if (v.nbErreurs + v.nbAvertissements > 0) {
+    report("vérification " + checked_file(cl.file) + " : " + findings_count(v) +
            " (show_graph --verifier pour les voir)");
   }
 
@@ -138,13 +138,18 @@ int run_show_graph(const command_line& cl, graphe& dj) {
     report("matrices non affichées (" + std::to_string(dj.nbSommets) + " sommets, plus de " +
            std::to_string(kMaxMatrixVertices) + ")");
   }
-  std::optional<parcours> paths;
-  if (cl.paths) {
-    paths = meilleursChemins(dj, start.value);
-    print_costs_and_paths(*paths);
-  } else {
+  const bool drawing = cl.dot || cl.svg || cl.png;
+  if (!cl.paths && !drawing) {
     djikstra(dj, start.value);
+    return 0;
   }
-  if ((cl.dot || cl.svg || cl.png) && !draw(cl, dj, start.value, paths)) return kStatusFailed;
+  // The paths and the drawing share one computation of the best paths.
+  const parcours paths = meilleursChemins(dj, start.value);
+  if (cl.paths) {
+    print_costs_and_paths(paths);
+  } else {
+    print_costs(paths);
+  }
+  if (drawing && !draw(cl, dj, paths)) return kStatusFailed;
   return 0;
 }

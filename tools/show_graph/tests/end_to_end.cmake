@@ -50,6 +50,20 @@ add_show_graph_test(ShowGraph.RefusesAStartThatIsNotANumber STDERR ${data}/not_a
 add_show_graph_test(ShowGraph.RefusesAStartOutsideTheGraph STDERR ${data}/outside.err STATUS 2
   ARGS ${sample} 5)
 
+# Standard input for "-", and a pipe read once, as a file is.
+add_show_graph_test(ShowGraph.ReadsStandardInputForADash INPUT ${sample} STDOUT ${data}/sample_from_0.out ARGS -)
+add_show_graph_test(ShowGraph.ChecksStandardInputForADash INPUT ${examples}/fautes.txt
+  STDOUT ${data}/fautes_check_stdin.out STATUS 1 ARGS --verifier -)
+add_show_graph_test(ShowGraph.SaysThatStandardInputHasFindings INPUT ${examples}/fautes.txt
+  STDOUT ${data}/fautes.out STDERR ${data}/fautes_stdin.err ARGS -)
+if(EXISTS /dev/stdin AND NOT CMAKE_CROSSCOMPILING)
+  add_show_graph_test(ShowGraph.ReadsAPipeOnce PIPE_FROM ${sample} STDOUT ${data}/sample_paths_from_3.out
+    ARGS --chemins /dev/stdin 3)
+  add_show_graph_test(ShowGraph.DrawsAPipeReadOnce PIPE_FROM ${sample} STDOUT ${data}/sample_from_0.out
+    ${files_script} DEFINES -DDOT=${made}/piped.dot -DDOT_EXPECTED=${data}/sample_from_0.dot
+    ARGS --dot ${made}/piped.dot /dev/stdin)
+endif()
+
 # Above 2000 vertices the matrices are skipped, the best path costs still come.
 set(big_input ${CMAKE_CURRENT_BINARY_DIR}/big_graph.txt)
 set(big_output ${CMAKE_CURRENT_BINARY_DIR}/big_graph.expected)

@@ -4,41 +4,47 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "main.h"
 
 namespace {
 
-struct NeedCase {
+graphe counts(int32_t nbSommets, int32_t nbArcs, std::size_t arcs_read) {
+  graphe dj;
+  dj.nbSommets = nbSommets;
+  dj.nbArcs = nbArcs;
+  dj.Initial.assign(arcs_read, 0);
+  dj.Val.assign(arcs_read, 1);
+  dj.Term.assign(arcs_read, 0);
+  return dj;
+}
+
+struct RefusalCase {
   const char* name;
-  int32_t nbSommets;
-  int32_t nbArcs;
-  std::size_t arcs_read;
-  uint64_t bytes;
+  graphe dj;
+  uint64_t usable;  // bytes, or kNeed: exactly what the graph needs
+  const char* refusal;
 };
 
-// 24 bytes a vertex and 24 an arc considered: the arcs read up to the
-// declared count.
-const NeedCase kNeeds[] = {
-    {"no vertex", 0, 0, 0, 0},
-    {"a negative count", -3, -2, 4, 0},
-    {"the sample", 5, 7, 7, 5 * 24 + 7 * 24},
-    {"fewer arcs declared than read", 5, 2, 7, 5 * 24 + 2 * 24},
-    {"more arcs declared than read", 5, 9, 7, 5 * 24 + 7 * 24},
-    {"two billion vertices", 2147483647, 0, 0, uint64_t{2147483647} * 24},
+constexpr uint64_t kNeed = 0;
+
+const RefusalCase kRefusals[] = {
+    {"the sample fits", counts(5, 7, 7), 1'000'000, ""},
+    {"exactly the need fits", counts(1000, 4000, 4000), kNeed, ""},
+    {"two billion vertices", counts(2147483647, 0, 0), 16'000'000'000,
+     "graphe trop grand pour la mémoire de cette machine : ses meilleurs chemins demandent 48 Go (2147483647 "
+     "sommets, 0 arc)"},
+    {"one byte short, the need rounded up", counts(1, 1, 1), 1,
+     "graphe trop grand pour la mémoire de cette machine : ses meilleurs chemins demandent 1 Go (1 sommet, 1 arc)"},
+    {"the arcs read are named", counts(3, 1, 2), 1,
+     "graphe trop grand pour la mémoire de cette machine : ses meilleurs chemins demandent 1 Go (3 sommets, 2 arcs)"},
 };
 
-TEST(BestPathsBytes, CountsTheVerticesAndTheArcsConsidered) {
-  for (const NeedCase& c : kNeeds) {
+TEST(TooBigForMemory, RefusesAGraphWhoseBestPathsNeedMoreThanTheMachineHas) {
+  for (const RefusalCase& c : kRefusals) {
     SCOPED_TRACE(c.name);
-    graphe dj;
-    dj.nbSommets = c.nbSommets;
-    dj.nbArcs = c.nbArcs;
-    dj.Initial.assign(c.arcs_read, 0);
-    dj.Val.assign(c.arcs_read, 1);
-    dj.Term.assign(c.arcs_read, 0);
-    EXPECT_EQ(best_paths_bytes(dj), c.bytes);
+    const uint64_t usable = c.usable == kNeed ? memoireMeilleursChemins(c.dj) : c.usable;
+    EXPECT_EQ(too_big_for_memory(c.dj, usable), c.refusal);
   }
 }
 
