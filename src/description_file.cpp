@@ -2,17 +2,13 @@
 
 namespace graphe_internal {
 
-namespace {
-
-// The size of the open file in bytes, or -1 where it cannot be known. Leaves
-// the file at its start.
-std::streamoff file_size(std::filebuf& buf) {
-  const std::streamoff size = buf.pubseekoff(0, std::ios::end, std::ios::in);
-  if (size < 0 || buf.pubseekpos(0, std::ios::in) != std::streampos(0)) return -1;
-  return size;
+std::streamoff bytes_left(std::streambuf& buf) {
+  const std::streampos here = buf.pubseekoff(0, std::ios::cur, std::ios::in);
+  if (here == std::streampos(-1)) return -1;
+  const std::streampos end = buf.pubseekoff(0, std::ios::end, std::ios::in);
+  if (end == std::streampos(-1) || buf.pubseekpos(here, std::ios::in) != here || end < here) return -1;
+  return end - here;
 }
-
-}  // namespace
 
 bool open_description(const std::string& name, std::ifstream& file, token_source& src, std::streamoff& size,
                       line_count* lines) {
@@ -21,7 +17,7 @@ bool open_description(const std::string& name, std::ifstream& file, token_source
   if (name.find('\0') != std::string::npos) return false;
   file.open(name, std::ios::in | std::ios::binary);
   if (!file.is_open()) return false;
-  size = file_size(*file.rdbuf());
+  size = bytes_left(*file.rdbuf());
   src = make_token_source(file);
   src.lines = lines;
   // Some systems open a directory for reading and fail only on the first read.

@@ -3,11 +3,16 @@
 
 #include <fstream>
 #include <ios>
+#include <streambuf>
 #include <string>
 
 #include "tokens.h"
 
 namespace graphe_internal {
+
+// The bytes from the position of `buf` to its end, or -1 where it cannot
+// seek (a pipe, say). Leaves `buf` where it was.
+std::streamoff bytes_left(std::streambuf& buf);
 
 // Opens the file `name` and loads its first chunk into `src`, setting `size`
 // to the file's size in bytes, or -1 where it cannot be known (a pipe, say).

@@ -23,5 +23,6 @@ verification lectureVerifiee(graphe& dj, std::istream& in) {
   graphe_internal::token_source src = graphe_internal::make_token_source(in);
   graphe_internal::line_count lines;
   src.lines = &lines;
-  return graphe_internal::read_and_check_description(dj, src, -1);
+  const std::streamoff size = in.rdbuf() != nullptr ? graphe_internal::bytes_left(*in.rdbuf()) : -1;
+  return graphe_internal::read_and_check_description(dj, src, size);
 }
