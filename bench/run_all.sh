@@ -3,8 +3,8 @@
 # benchmarks (its own table of the big sizes), then the whole program on the
 # benchmarks' big graph, timed from outside: lecture then djikstra with every
 # line written and flushed to a file, the same run with the lines discarded
-# (the difference is what the flushed lines cost), and the peak memory of one
-# run. The benchmarks' report goes to standard error as they run; standard
+# (the difference is what the flushed lines cost), show_graph's default run
+# beside the same calls of the module, and the peak memory of one run. The benchmarks' report goes to standard error as they run; standard
 # output gets the section's text alone, ready to paste:
 #
 #   bench/run_all.sh [BUILD_BENCH_DIR] > speed.md
@@ -43,6 +43,27 @@ t0=$(now)
 t1=$(now)
 "$bin/whole_run" --discard "$work/graph.txt" 0 2>> "$work/whole_run.txt"
 t2=$(now)
+# show_graph's default run on the same file, its output to a file, beside the
+# same calls of the module (lectureVerifiee then djikstra) made by whole_run:
+# what the tool adds to them. Alternated, three runs each, the best kept.
+show_graph=${SHOW_GRAPH:-$bin/../show_graph}
+tool_s=""
+module_s=""
+if [ -x "$show_graph" ]; then
+  for round in 1 2 3; do
+    t3=$(now)
+    "$show_graph" "$work/graph.txt" 0 > "$work/tool_out.txt" 2>> "$work/whole_run.txt"
+    t4=$(now)
+    "$bin/whole_run" --checked "$work/graph.txt" 0 > "$work/module_out.txt" 2>> "$work/whole_run.txt"
+    t5=$(now)
+    tool_s=$(awk -v best="$tool_s" -v t="$(elapsed "$t3" "$t4")" 'BEGIN { print (best == "" || t < best) ? t : best }')
+    module_s=$(awk -v best="$module_s" -v t="$(elapsed "$t4" "$t5")" 'BEGIN { print (best == "" || t < best) ? t : best }')
+  done
+  if ! cmp -s "$work/tool_out.txt" "$work/module_out.txt"; then
+    echo "show_graph and whole_run --checked printed different results" >&2
+    exit 1
+  fi
+fi
 cat "$work/whole_run.txt" >&2
 lines=$(wc -l < "$work/out.txt")
 if [ "$lines" -ne $((n + 1)) ]; then
@@ -64,5 +85,8 @@ call.
 TEXT
 cat "$work/table.txt"
 echo "| \`lecture\` + \`djikstra\`, the million flushed lines to a file | $with_output s | of which $(elapsed "$without_output" "$with_output") s are the flushed lines |"
+if [ -n "$tool_s" ]; then
+  echo "| \`show_graph\` on that file, its output to a file (best of 3) | $tool_s s | \`lectureVerifiee\` + \`djikstra\` through the module alone: $module_s s (show_graph/module = $(awk -v a="$tool_s" -v b="$module_s" 'BEGIN { printf "%.3f", a / b }')) |"
+fi
 echo
 echo "Peak memory of \`lecture\` + \`djikstra\` on that graph: $peak MiB. $(cat "$work/pages.txt")"

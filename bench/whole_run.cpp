@@ -3,6 +3,8 @@
 //
 //   whole_run FILE START             console lines to the real std::cout
 //   whole_run --discard FILE START   the same with the console lines discarded
+//   whole_run --checked FILE START   lectureVerifiee() in place of lecture(),
+//                                    the calls show_graph makes on a big graph
 //   whole_run --generate N M FILE    writes the benchmarks' random graph
 //
 // With the real std::cout, `whole_run big.txt 0 > out.txt` writes and
@@ -24,7 +26,7 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: whole_run [--discard] FILE START\n"
+  std::cerr << "usage: whole_run [--discard] [--checked] FILE START\n"
                "       whole_run --generate N M FILE\n";
   return 2;
 }
@@ -57,8 +59,19 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 int main(int argc, char** argv) {
   const std::string first = argc > 1 ? argv[1] : "";
   if (first == "--generate") return argc == 5 ? generate(argv[2], argv[3], argv[4]) : usage();
-  const bool discard = first == "--discard";
-  const int at = discard ? 2 : 1;
+  bool discard = false;
+  bool checked = false;
+  int at = 1;
+  for (; at < argc; ++at) {
+    const std::string flag = argv[at];
+    if (flag == "--discard") {
+      discard = true;
+    } else if (flag == "--checked") {
+      checked = true;
+    } else {
+      break;
+    }
+  }
   int32_t start = 0;
   if (argc != at + 2 || !to_int32(argv[at + 1], start)) return usage();
 
@@ -68,14 +81,15 @@ int main(int argc, char** argv) {
 
   graphe dj;
   const auto t0 = std::chrono::steady_clock::now();
-  const bool read = lecture(dj, argv[at]);
+  const bool read = checked ? lectureVerifiee(dj, argv[at]).ouvert : lecture(dj, argv[at]);
   const double lecture_s = seconds_since(t0);
   const auto t1 = std::chrono::steady_clock::now();
   if (read) djikstra(dj, start);
   const double djikstra_s = seconds_since(t1);
   liberer(dj);
 
-  std::cerr << "whole_run" << (discard ? " --discard" : "") << ": lecture " << lecture_s << " s, djikstra "
+  std::cerr << "whole_run" << (discard ? " --discard" : "") << (checked ? " --checked" : "") << ": "
+            << (checked ? "lectureVerifiee " : "lecture ") << lecture_s << " s, djikstra "
             << djikstra_s << " s\n";
   if (!read) {
     std::cerr << "whole_run: cannot read " << argv[at] << '\n';
