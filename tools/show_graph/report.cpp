@@ -2,7 +2,12 @@
 
 #include <iostream>
 
-void report(const std::string& message) { std::cerr << "show_graph : " << message << '\n' << std::flush; }
+#include "progress.h"
+
+void report(const std::string& message) {
+  erase_report_progress();
+  std::cerr << "show_graph : " << message << '\n' << std::flush;
+}
 
 int fail(const std::string& message) {
   report(message);

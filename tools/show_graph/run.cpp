@@ -1,6 +1,8 @@
 #include "run.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <ios>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -15,10 +17,14 @@
 #include "main.h"
 #include "memory_need.h"
 #include "paths.h"
+#include "progress.h"
+#include "progress_text.h"
+#include "reading_progress.h"
 #include "render.h"
 #include "report.h"
 #include "standard_input.h"
 #include "start_vertex.h"
+#include "writing_progress.h"
 
 namespace {
 
@@ -28,14 +34,15 @@ namespace {
 constexpr int32_t kMaxMatrixVertices = 2000;
 
 // Reads the file named `file`, standard input for "-", into `dj` and checks
-// it in the same pass. The vertex count echo is held back in `echo`, so that
-// a fault found before the output begins leaves standard output empty.
-verification read_quietly(graphe& dj, const std::string& file, std::string& echo) {
+// it in the same pass, showing on `p` how far it is. The vertex count echo is
+// held back in `echo`, so that a fault found before the output begins leaves
+// standard output empty.
+verification read_quietly(graphe& dj, const std::string& file, progress& p, std::string& echo) {
   std::ostringstream held;
   std::streambuf* const console = std::cout.rdbuf(held.rdbuf());
   verification v;
   try {
-    v = file == kStandardInput ? lectureVerifiee(dj, standard_input()) : lectureVerifiee(dj, file);
+    v = read_showing_progress(dj, file, p);
   } catch (...) {
     std::cout.rdbuf(console);
     throw;
@@ -57,10 +64,10 @@ int cannot_read(const std::string& file) {
 
 // --verifier: the findings and their count, nothing else. A file that cannot
 // be read is not checked: a fault like any other.
-int check_only(const std::string& file) {
+int check_only(const std::string& file, progress& p) {
   graphe dj;
   std::string echo;
-  const verification v = read_quietly(dj, file, echo);
+  const verification v = read_quietly(dj, file, p, echo);
   liberer(dj);
   if (!v.ouvert) return cannot_read(file);
   // Compilers name standard input so in their findings.
@@ -68,9 +75,20 @@ int check_only(const std::string& file) {
   return v.nbErreurs > 0 ? kStatusFound : 0;
 }
 
+// The lines the matrices take: a heading and a row per vertex, each.
+uint64_t matrix_lines(const graphe& dj) { return 2 + 2 * static_cast<uint64_t>(std::max(dj.nbSommets, 0)); }
+
+// The lines of the paths that print_costs_and_paths() adds: one per vertex
+// reached.
+uint64_t path_lines(const parcours& p) {
+  if (!p.enterInGraph) return 0;
+  return static_cast<uint64_t>(
+      std::count_if(p.chemin.begin(), p.chemin.end(), [](const way& w) { return w.cout != -1; }));
+}
+
 // Writes the drawings asked for, of the best paths `paths`; returns false if
 // one of them was not made, each such fault said in one line.
-bool draw(const command_line& cl, const graphe& dj, const parcours& paths) {
+bool draw(const command_line& cl, const graphe& dj, const parcours& paths, progress& shown) {
   if (dj.nbSommets > kMaxDrawnVertices) {
     report("dessin refusé : le graphe a " + std::to_string(dj.nbSommets) + " sommets, un dessin en montre " +
            std::to_string(kMaxDrawnVertices) + " au plus");
@@ -93,6 +111,7 @@ bool draw(const command_line& cl, const graphe& dj, const parcours& paths) {
   if (cl.svg) pictures.push_back(picture{"svg", cl.svg_file});
   if (cl.png) pictures.push_back(picture{"png", cl.png_file});
   if (pictures.empty()) return made;
+  progress_show(shown, progress_step::drawing, kDrawingText);
   render(dot, pictures);
   for (const picture& p : pictures) {
     const std::string why = p.drawn ? write_whole_file(p.file, p.bytes) : "Graphviz n'a pas pu faire le dessin";
@@ -104,19 +123,19 @@ bool draw(const command_line& cl, const graphe& dj, const parcours& paths) {
   return made;
 }
 
-}  // namespace
-
-int run_show_graph(const command_line& cl, graphe& dj) {
+// The run, its progress shown on `p`; `written` counts the lines of
+// standard output, which the run tells how many to expect.
+int run(const command_line& cl, graphe& dj, progress& p, counted_output& written) {
   if ((cl.svg || cl.png) && !can_render()) {
     return fail(
         "cette version de show_graph ne sait pas dessiner : --svg et --png demandent Graphviz (--dot reste possible)");
   }
-  if (cl.check) return check_only(cl.file);
+  if (cl.check) return check_only(cl.file, p);
   const start_vertex start = read_start(cl.start_given ? cl.start : "0");
   if (!start.integer) return fail("sommet de départ invalide " + quoted(cl.start) + " (un entier est attendu)");
 
   std::string echo;
-  const verification v = read_quietly(dj, cl.file, echo);
+  const verification v = read_quietly(dj, cl.file, p, echo);
   if (!v.ouvert) return cannot_read(cl.file);
   // Without a start given, a graph without vertices still shows what it has.
   const bool inside = start.fits && start.value >= 0 && start.value < dj.nbSommets;
@@ -127,8 +146,13 @@ int run_show_graph(const command_line& cl, graphe& dj) {
            " (show_graph --verifier pour les voir)");
   }
 
+  // The lines to come: the echo and a cost line per vertex, and below, the
+  // matrices and the paths where they are printed.
+  written.expected = static_cast<uint64_t>(std::count(echo.begin(), echo.end(), '\n')) +
+                     static_cast<uint64_t>(std::max(dj.nbSommets, 0));
   std::cout << echo << std::flush;
   if (dj.nbSommets <= kMaxMatrixVertices) {
+    written.expected += matrix_lines(dj);
     matrice(dj);
     matriceAdj(dj);
     matriceVal(dj);
@@ -139,6 +163,7 @@ int run_show_graph(const command_line& cl, graphe& dj) {
            std::to_string(kMaxMatrixVertices) + ")");
   }
   const bool drawing = cl.dot || cl.svg || cl.png;
+  progress_show(p, progress_step::computing, kComputingText);
   if (!cl.paths && !drawing) {
     djikstra(dj, start.value);
     return 0;
@@ -146,10 +171,45 @@ int run_show_graph(const command_line& cl, graphe& dj) {
   // The paths and the drawing share one computation of the best paths.
   const parcours paths = meilleursChemins(dj, start.value);
   if (cl.paths) {
+    written.expected += path_lines(paths);
     print_costs_and_paths(paths);
   } else {
     print_costs(paths);
   }
-  if (drawing && !draw(cl, dj, paths)) return kStatusFailed;
+  if (drawing && !draw(cl, dj, paths, p)) return kStatusFailed;
   return 0;
+}
+
+// Gives std::cout the buffer `to`, keeping its state: a write that failed
+// before must still fail the run.
+void set_output_buffer(std::streambuf* to) {
+  const std::ios::iostate state = std::cout.rdstate();
+  std::cout.rdbuf(to);
+  std::cout.setstate(state);
+}
+
+void end_progress(progress& p, std::streambuf* console) {
+  set_output_buffer(console);
+  progress_erase(p);
+  set_report_progress(nullptr);
+}
+
+}  // namespace
+
+int run_show_graph(const command_line& cl, graphe& dj) {
+  progress p = standard_error_progress();
+  std::streambuf* const console = std::cout.rdbuf();
+  counted_output written(*console, p);
+  // The lines are counted only for a line that shows them.
+  if (p.out != nullptr) set_output_buffer(&written);
+  set_report_progress(&p);
+  int status = 0;
+  try {
+    status = run(cl, dj, p, written);
+  } catch (...) {
+    end_progress(p, console);
+    throw;
+  }
+  end_progress(p, console);
+  return status;
 }

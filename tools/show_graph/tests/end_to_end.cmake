@@ -342,3 +342,45 @@ file(WRITE ${dense_input} "g 2\nnb_arc 1001\ngraphe\n${arcs}FIN\n")
 add_show_graph_test(ShowGraph.RefusesToDrawTooManyArcs ${files_script} STDOUT ${data}/too_many_arcs.out
   STDERR ${data}/too_many_arcs.err STATUS 2 DEFINES -DABSENT=${made}/dense.dot ARGS --dot ${made}/dense.dot
   ${dense_input})
+
+# The progress line, on a pseudo-terminal that util-linux's script makes: the
+# file comes through a pipe that pauses 1.5 seconds, longer than the delay
+# before the line shows, so that the line is drawn where it may be, whatever
+# the machine's speed. Where it is drawn, it is gone from the terminal once
+# the run is over, and a line of standard error after it begins a row of its
+# own; nowhere else is it drawn. Standard output is the same in every case.
+find_program(GRAPHE_SCRIPT script DOC "util-linux's script, which runs show_graph on a pseudo-terminal in a test")
+set(script_is_util_linux FALSE)
+if(GRAPHE_SCRIPT AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
+  execute_process(COMMAND ${GRAPHE_SCRIPT} --version OUTPUT_VARIABLE script_version ERROR_QUIET)
+  if(script_version MATCHES "util-linux")
+    set(script_is_util_linux TRUE)
+  endif()
+endif()
+# add_terminal_test(NAME ERROR_TO OUTPUT_TO PROGRESS INPUT STDOUT [STDERR]):
+# expect_terminal.cmake on show_graph reading INPUT from standard input,
+# disabled where there is no util-linux script.
+function(add_terminal_test name error_to output_to progress input stdout)
+  set(stderr "${ARGN}")
+  string(MAKE_C_IDENTIFIER "${name}" output_name)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DSCRIPT_PROGRAM=${GRAPHE_SCRIPT} -DPROGRAM=${show_graph} -DARGS=- -DINPUT=${input}
+            -DPAUSE=1.5 -DERROR_TO=${error_to} -DOUTPUT_TO=${output_to} -DPROGRESS=${progress} -DSTATUS=0
+            -DEXPECTED=${stdout} "-DEXPECTED_ERROR=${stderr}" -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/${output_name}.out
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/expect_terminal.cmake)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT SHELL=/bin/sh)
+  if(NOT script_is_util_linux)
+    set_tests_properties(${name} PROPERTIES DISABLED TRUE)
+  endif()
+endfunction()
+set(fautes ${examples}/fautes.txt)
+add_terminal_test(ShowGraph.ErasesItsProgressBeforeTheCheckLine terminal file ON ${fautes} ${data}/fautes.out
+  ${data}/fautes_stdin.err)
+add_terminal_test(ShowGraph.LeavesNothingOfItsProgressOnTheTerminal terminal file ON ${sample}
+  ${data}/sample_from_0.out)
+add_terminal_test(ShowGraph.ShowsItsProgressWhenItsResultsGoToAPipe terminal pipe ON ${fautes} ${data}/fautes.out
+  ${data}/fautes_stdin.err)
+add_terminal_test(ShowGraph.ShowsNoProgressWhenItsResultsGoToTheTerminal terminal terminal OFF ${fautes}
+  ${data}/fautes.out ${data}/fautes_stdin.err)
+add_terminal_test(ShowGraph.ShowsNoProgressWhenItsErrorsGoToAFile file file OFF ${fautes} ${data}/fautes.out
+  ${data}/fautes_stdin.err)

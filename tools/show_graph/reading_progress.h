@@ -1,0 +1,16 @@
+// Reading a description file while the progress line shows how far it is.
+#pragma once
+
+#include <string>
+
+#include "main.h"
+#include "progress.h"
+
+// read_showing_progress()
+//
+// Reads the file named `file`, standard input for "-", into `dj` as
+// lectureVerifiee() does, the same record, echo and findings, and shows on
+// `p` how many of its bytes are read, out of its size where it can seek. A
+// file that cannot be opened or read, or a name holding a NUL character,
+// gives lectureVerifiee()'s own finding.
+verification read_showing_progress(graphe& dj, const std::string& file, progress& p);

@@ -1,0 +1,113 @@
+#include "reading_progress.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+
+#include "console_capture.h"
+#include "temp_files.h"
+
+namespace {
+
+using std::chrono::seconds;
+using time_point = std::chrono::steady_clock::time_point;
+
+// A progress drawn into `out` on a clock that moves a second at each
+// reading, so that every check draws.
+progress drawn_every_time(std::ostringstream& out, time_point& now) {
+  progress p;
+  p.out = &out;
+  p.now = [&now] { return now += seconds(1); };
+  p.start = now;
+  return p;
+}
+
+void expect_same_check(const verification& got, const verification& want) {
+  EXPECT_EQ(got.ouvert, want.ouvert);
+  EXPECT_EQ(got.nbSommetsLu, want.nbSommetsLu);
+  EXPECT_EQ(got.nbSommets, want.nbSommets);
+  EXPECT_EQ(got.nbArcsLu, want.nbArcsLu);
+  EXPECT_EQ(got.nbArcs, want.nbArcs);
+  EXPECT_EQ(got.nbArcsLus, want.nbArcsLus);
+  EXPECT_EQ(got.nbErreurs, want.nbErreurs);
+  EXPECT_EQ(got.nbAvertissements, want.nbAvertissements);
+  EXPECT_EQ(got.nbOmis, want.nbOmis);
+  ASSERT_EQ(got.constats.size(), want.constats.size());
+  for (std::size_t i = 0; i < got.constats.size(); ++i) {
+    SCOPED_TRACE(want.constats[i].message);
+    EXPECT_EQ(got.constats[i].ligne, want.constats[i].ligne);
+    EXPECT_EQ(got.constats[i].colonne, want.constats[i].colonne);
+    EXPECT_EQ(got.constats[i].erreur, want.constats[i].erreur);
+    EXPECT_EQ(got.constats[i].genre, want.constats[i].genre);
+    EXPECT_EQ(got.constats[i].message, want.constats[i].message);
+  }
+}
+
+// The arcs of a file several chunks long: 40000 arcs of some 12 bytes.
+std::string many_arcs() {
+  std::string text = "beaucoup 1000\nnb_arc 40000\ngraphe\n";
+  for (int k = 0; k < 40000; ++k) {
+    text += std::to_string(k % 1000) + " " + std::to_string(k % 97 - 3) + " " + std::to_string((k * 7) % 1003) + "\n";
+  }
+  return text + "FIN\n";
+}
+
+TEST(ReadShowingProgress, ReadsAFileAsLectureVerifiee) {
+  const std::string kTexts[] = {
+      "exemple 5\nnb_arc 7\ngraphe\n0 4 1\n0 1 2\n1 5 3\n2 2 1\n2 8 3\n3 3 4\n4 1 0\nFIN\n",
+      "g 4\r\nnb_arc 6\r\ngraphe\r\n0 1O 1\r\n1 -2 2\r\n2 3 4\r\n",
+      "un deux trois 3 nb_arc x graphe 0 1 1 FIN apres",
+      "",
+      many_arcs(),
+  };
+  for (const std::string& text : kTexts) {
+    SCOPED_TRACE(text.substr(0, 40));
+    const std::string path = write_temp_file(text);
+    graphe want;
+    verification want_check;
+    const captured_output want_echo = capture_cout([&] { want_check = lectureVerifiee(want, path); });
+    std::ostringstream line;
+    time_point now;
+    progress p = drawn_every_time(line, now);
+    graphe got;
+    verification got_check;
+    const captured_output got_echo = capture_cout([&] { got_check = read_showing_progress(got, path, p); });
+    EXPECT_EQ(got_echo.text, want_echo.text);
+    EXPECT_EQ(got.nbSommets, want.nbSommets);
+    EXPECT_EQ(got.nbArcs, want.nbArcs);
+    EXPECT_EQ(got.Initial, want.Initial);
+    EXPECT_EQ(got.Val, want.Val);
+    EXPECT_EQ(got.Term, want.Term);
+    expect_same_check(got_check, want_check);
+    // The last line drawn says the whole file is read.
+    const std::string drawn = line.str();
+    const std::string last = drawn.substr(drawn.rfind('\r') + 1);
+    EXPECT_EQ(last.rfind("lecture de ", 0), 0U) << drawn;
+    EXPECT_NE(last.find(" (100 %)"), std::string::npos) << drawn;
+    liberer(got);
+    liberer(want);
+  }
+}
+
+TEST(ReadShowingProgress, GivesTheModulesFindingForAFileItCannotOpen) {
+  const std::string kNames[] = {temp_folder() + "/nulle_part.txt", temp_folder(), std::string("a\0b", 3), ""};
+  for (const std::string& name : kNames) {
+    SCOPED_TRACE(name);
+    graphe want;
+    const verification want_check = lectureVerifiee(want, name);
+    std::ostringstream line;
+    time_point now;
+    progress p = drawn_every_time(line, now);
+    graphe got;
+    verification got_check;
+    const captured_output echo = capture_cout([&] { got_check = read_showing_progress(got, name, p); });
+    EXPECT_FALSE(got_check.ouvert);
+    expect_same_check(got_check, want_check);
+    EXPECT_EQ(echo.text, "");
+    EXPECT_EQ(line.str(), "");
+  }
+}
+
+}  // namespace
