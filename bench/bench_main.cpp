@@ -140,6 +140,23 @@ void print_table(const std::map<std::string, figures>& results, const std::strin
         "`djikstra`: " + duration(djikstra->ms) +
             " (meilleursChemins/djikstra = " + format("%.2f", values->ms / djikstra->ms) + ")");
   }
+  const figures* exact = find("ExactCosts", "ours");
+  const figures* boost_bellman_ford = find("ExactCosts", "boost");
+  if (exact != nullptr) {
+    std::string beside;
+    if (boost_bellman_ford != nullptr) {
+      beside = "Boost.Graph CSR graph + `bellman_ford_shortest_paths`: " + duration(boost_bellman_ford->ms) +
+               " (ours/Boost = " + format("%.2f", exact->ms / boost_bellman_ford->ms) + ")";
+    }
+    if (values != nullptr) {
+      beside += std::string(beside.empty() ? "" : "; ") +
+                "`meilleursChemins` on the values w alone: " + duration(values->ms) +
+                " (exact/meilleursChemins = " + format("%.2f", exact->ms / values->ms) + ")";
+    }
+    row("exact costs (`meilleursCheminsExacts`) from vertex 0, the same arcs, values w + p(u) - p(v) with p of 0 to " +
+            grouped(kPotentialSpread) + ": half of them negative, no negative cycle",
+        duration(exact->ms), beside);
+  }
   const figures* literal = find("VsLiteral", "literal");
   const figures* ours_literal = find("VsLiteral", "ours");
   if (literal != nullptr && ours_literal != nullptr) {
@@ -190,6 +207,7 @@ int main(int argc, char** argv) {
   register_read_benchmarks();
   register_memory_benchmarks();
   register_best_path_benchmarks();
+  register_exact_cost_benchmarks();
   register_matrice_benchmarks();
 #ifdef GRAPHE_BENCH_WITH_BOOST
   register_boost_benchmarks();

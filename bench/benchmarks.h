@@ -38,6 +38,11 @@ inline constexpr graph_size kFillsBig{"Big", 200, 20'000};
 inline constexpr graph_size kPrintSmall{"Small", 200, 2'000};
 inline constexpr graph_size kPrintBig{"Big", 2'000, 200'000};
 
+// The exact best costs are measured on the arcs of kSmall and kBig with each
+// value w turned into w + p(initial) - p(terminal), p uniform over 0 to this
+// spread: half the values negative, all within 32 bits.
+inline constexpr int32_t kPotentialSpread = 1'000'000;
+
 // "Family/variant/Label/detail", for example
 // "Read/lecture/Big/n:1000000/m:4000000". The summary pairs the variants of
 // one family at one label by the first three parts.
@@ -72,8 +77,9 @@ inline void add_side_by_side(const char* family, std::initializer_list<graph_siz
   }
 }
 
-void register_read_benchmarks();       // Read/lecture, Read/verifier, Read/plain
-void register_memory_benchmarks();     // Memory/first_touch, Memory/second_pass
-void register_best_path_benchmarks();  // BestPaths/djikstra, BestPaths/meilleursChemins, VsLiteral, Negative
-void register_matrice_benchmarks();    // Fills/ours, Fills/literal, Print/ours, Print/per_cell
-void register_boost_benchmarks();      // BestPaths/boost (built where Boost.Graph is found)
+void register_read_benchmarks();        // Read/lecture, Read/verifier, Read/plain
+void register_memory_benchmarks();      // Memory/first_touch, Memory/second_pass
+void register_best_path_benchmarks();   // BestPaths/djikstra, BestPaths/meilleursChemins, VsLiteral, Negative
+void register_matrice_benchmarks();     // Fills/ours, Fills/literal, Print/ours, Print/per_cell
+void register_exact_cost_benchmarks();  // ExactCosts/ours
+void register_boost_benchmarks();       // BestPaths/boost, ExactCosts/boost (built where Boost.Graph is found)

@@ -1,12 +1,15 @@
 // Boost.Graph on the same graph as ours: a compressed sparse row graph built
 // from the unsorted arcs, then dijkstra_shortest_paths from vertex 0, timed
-// together since our djikstra() also builds its adjacency at every call.
+// together since our djikstra() also builds its adjacency at every call; and
+// on the arcs with potentials of the exact costs, bellman_ford_shortest_paths.
 // Compiled only where the Boost.Graph headers are found.
 
+#include <boost/graph/bellman_ford_shortest_paths.hpp>
 #include <boost/graph/compressed_sparse_row_graph.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -82,9 +85,51 @@ void boost_dijkstra(benchmark::State& state, graph_size size) {
   if (!same_costs(ours, dist)) state.SkipWithError("Boost.Graph and djikstra find different costs");
 }
 
+// Costs and predecessors from vertex 0 by Bellman-Ford's rounds over the arcs
+// in the graph's order (by initial vertex), stopping after the first round
+// that lowers no cost. Distances start at the largest int64_t, which
+// closed_plus keeps as infinity: the named-parameter form would start them at
+// the largest value of the arcs' 32-bit type, which a negative arc lowers.
+// Returns false when a cycle of negative total is reached.
+bool boost_bellman_ford(const boost_input& in, int32_t n, std::vector<int64_t>& dist) {
+  const csr_graph g(boost::edges_are_unsorted_multi_pass, in.ends.begin(), in.ends.end(), in.weights.begin(),
+                    static_cast<uint32_t>(n));
+  constexpr int64_t kInfinity = std::numeric_limits<int64_t>::max();
+  dist.assign(static_cast<std::size_t>(n), kInfinity);
+  dist[0] = 0;
+  std::vector<uint32_t> pred(static_cast<std::size_t>(n));
+  for (uint32_t v = 0; v < static_cast<uint32_t>(n); ++v) pred[v] = v;
+  const auto index = boost::get(boost::vertex_index, g);
+  return boost::bellman_ford_shortest_paths(
+      g, n, boost::get(&EdgeWeight::weight, g), boost::make_iterator_property_map(pred.begin(), index),
+      boost::make_iterator_property_map(dist.begin(), index), boost::closed_plus<int64_t>(kInfinity),
+      std::less<int64_t>(), boost::bellman_visitor<>());
+}
+
+void boost_exact_costs(benchmark::State& state, graph_size size) {
+  const std::vector<arc>& arcs = cached_potential_arcs(size.vertices, size.arcs, kPotentialSpread);
+  const boost_input in = boost_input_of(arcs);
+  std::vector<int64_t> dist;
+  bool no_cycle = true;
+  for ([[maybe_unused]] auto _ : state) {
+    no_cycle = boost_bellman_ford(in, size.vertices, dist) && no_cycle;
+    benchmark::DoNotOptimize(dist.data());
+  }
+  // Every exact cost of ours must be Boost's.
+  const cheminsExacts ours = meilleursCheminsExacts(make_graph(size.vertices, arcs), 0);
+  bool same = no_cycle && ours.cycleNegatif.empty() && ours.sommets.size() == dist.size();
+  for (std::size_t v = 0; same && v < dist.size(); ++v) {
+    const coutExact& c = ours.sommets[v];
+    same = c.borne ? c.cout == dist[v] : dist[v] == std::numeric_limits<int64_t>::max();
+  }
+  if (!same) state.SkipWithError("Boost.Graph's Bellman-Ford and meilleursCheminsExacts find different costs");
+}
+
 }  // namespace
 
 void register_boost_benchmarks() {
   add_benchmark(bench_name("BestPaths", "boost", kSmall), boost_dijkstra, kSmall, 20);
   add_benchmark(bench_name("BestPaths", "boost", kBig), boost_dijkstra, kBig, 5);
+  add_benchmark(bench_name("ExactCosts", "boost", kSmall), boost_exact_costs, kSmall, 20);
+  add_benchmark(bench_name("ExactCosts", "boost", kBig), boost_exact_costs, kBig, 5);
 }

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::uint64_t kSeed = 0x6772617068650001;  // any fixed value: the same graph every run
+constexpr std::uint64_t kPotentialSeed = 0x6772617068650002;
 constexpr int32_t kMaxValue = 1000;
 
 // Draws by modulo rather than std::uniform_int_distribution, whose mapping
@@ -42,6 +43,15 @@ std::vector<arc> random_arcs(int32_t n, int32_t m, int32_t lowest) {
   return arcs;
 }
 
+std::vector<arc> potential_arcs(int32_t n, int32_t m, int32_t spread) {
+  std::vector<arc> arcs = random_arcs(n, m);
+  const std::vector<int32_t>& p = cached_potentials(n, spread);
+  for (arc& a : arcs) {
+    a.val += p[static_cast<std::size_t>(a.initial)] - p[static_cast<std::size_t>(a.term)];
+  }
+  return arcs;
+}
+
 std::string description_text(int32_t n, const std::vector<arc>& arcs) {
   std::string text;
   // At most 7 + 4 + 7 characters a line for these sizes: one allocation.
@@ -68,6 +78,26 @@ const std::vector<arc>& cached_arcs(int32_t n, int32_t m, int32_t lowest) {
   const auto key = std::make_tuple(n, m, lowest);
   auto found = cache.find(key);
   if (found == cache.end()) found = cache.emplace(key, random_arcs(n, m, lowest)).first;
+  return found->second;
+}
+
+const std::vector<int32_t>& cached_potentials(int32_t n, int32_t spread) {
+  static std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> cache;
+  auto found = cache.find({n, spread});
+  if (found == cache.end()) {
+    std::vector<int32_t> p(static_cast<std::size_t>(n > 0 ? n : 0));
+    std::mt19937_64 rng(kPotentialSeed);
+    for (int32_t& v : p) v = draw(rng, static_cast<std::uint64_t>(spread) + 1);
+    found = cache.emplace(std::make_pair(n, spread), std::move(p)).first;
+  }
+  return found->second;
+}
+
+const std::vector<arc>& cached_potential_arcs(int32_t n, int32_t m, int32_t spread) {
+  static std::map<std::tuple<int32_t, int32_t, int32_t>, std::vector<arc>> cache;
+  const auto key = std::make_tuple(n, m, spread);
+  auto found = cache.find(key);
+  if (found == cache.end()) found = cache.emplace(key, potential_arcs(n, m, spread)).first;
   return found->second;
 }
 

@@ -15,6 +15,16 @@
 // self loops and parallel arcs occur), values uniform over `lowest` to 1000.
 std::vector<arc> random_arcs(int32_t n, int32_t m, int32_t lowest = 0);
 
+// The arcs of random_arcs(n, m) with each value w turned into
+// w + p(initial) - p(terminal), for a potential p per vertex drawn uniformly
+// over 0 to `spread` (from another fixed seed): many values are negative, yet
+// every cycle keeps its total, so none is negative, and the best paths are
+// those of the values w, each cost shifted by p(start) - p(vertex). A
+// spread of at most 2^31 - 1001 keeps the values within 32 bits.
+std::vector<arc> potential_arcs(int32_t n, int32_t m, int32_t spread);
+const std::vector<int32_t>& cached_potentials(int32_t n, int32_t spread);
+const std::vector<arc>& cached_potential_arcs(int32_t n, int32_t m, int32_t spread);
+
 // The description file for n vertices and `arcs`: "bench N", "nb_arc M",
 // "graphe", one "initial value terminal" line per arc, then "FIN".
 std::string description_text(int32_t n, const std::vector<arc>& arcs);

@@ -1,9 +1,11 @@
 // Reads the input as a description file, through a buffer of a size the input
 // picks, and compares the record, the echo, the best path lines, the flags,
-// the best path values and the printed matrices with the literal model's;
+// the best path values, the passes step by step, the exact best costs and
+// the printed matrices with the literal model's;
 // checks that the file check summarizes the record read, and that every path
 // ends. The first byte picks the buffer size and the start vertex; the rest is
 // the file.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +27,58 @@ constexpr int32_t kMaxVertices = 64;
 
 void check(bool same) {
   if (!same) std::abort();
+}
+
+// The passes, step for step, are the model's, and they end as `p`, what
+// meilleursChemins() gives.
+void check_passes(const graphe& dj, int32_t enter, const parcours& p) {
+  const etapesDijkstra ours = deroulement(dj, enter);
+  const etapesDijkstra model = literal::deroulement(dj, enter);
+  check(ours.etapes.size() == model.etapes.size());
+  for (std::size_t i = 0; i < ours.etapes.size(); ++i) {
+    const etape& a = ours.etapes[i];
+    const etape& b = model.etapes[i];
+    check(a.developpe == b.developpe && a.choisi == b.choisi && a.baisses.size() == b.baisses.size());
+    for (std::size_t j = 0; j < a.baisses.size(); ++j) {
+      const baisse& x = a.baisses[j];
+      const baisse& y = b.baisses[j];
+      check(x.sommet == y.sommet && x.arc == y.arc && x.avant == y.avant && x.apres == y.apres);
+    }
+  }
+  check(ours.fin.enterInGraph == p.enterInGraph && ours.fin.CC == p.CC && ours.fin.chemin.size() == p.chemin.size());
+  for (std::size_t k = 0; k < p.chemin.size(); ++k) {
+    check(ours.fin.chemin[k].cout == p.chemin[k].cout && ours.fin.chemin[k].prec == p.chemin[k].prec);
+  }
+}
+
+// The exact costs are the literal Bellman-Ford's, and a cycle given is one
+// of the graph's arcs, of the total given, below 0.
+void check_exact_costs(const graphe& dj, int32_t enter) {
+  const cheminsExacts ours = meilleursCheminsExacts(dj, enter);
+  const std::vector<coutExact> model = literal::bellman_ford(dj, enter);
+  check(ours.sommets.size() == model.size());
+  bool unbounded = false;
+  for (std::size_t v = 0; v < model.size(); ++v) {
+    const coutExact& a = ours.sommets[v];
+    check(a.atteint == model[v].atteint && a.borne == model[v].borne && (!a.borne || a.cout == model[v].cout));
+    unbounded = unbounded || (a.atteint && !a.borne);
+  }
+  check(ours.cycleNegatif.empty() == !unbounded);
+  int64_t total = 0;
+  for (std::size_t i = 0; i < ours.cycleNegatif.size(); ++i) {
+    const int32_t from = ours.cycleNegatif[i];
+    const int32_t to = ours.cycleNegatif[(i + 1) % ours.cycleNegatif.size()];
+    bool joined = false;
+    int64_t cheapest = 0;
+    for (std::size_t k = 0; k < nombreArcsLus(dj); ++k) {
+      if (!arcConsidere(dj, k) || dj.Initial[k] != from || dj.Term[k] != to) continue;
+      cheapest = joined ? std::min<int64_t>(cheapest, dj.Val[k]) : dj.Val[k];
+      joined = true;
+    }
+    check(joined);
+    total += cheapest;
+  }
+  check(total == ours.valeurCycle && (ours.cycleNegatif.empty() || total < 0));
 }
 
 }  // namespace
@@ -52,9 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   check(ours.Initial == model.Initial && ours.Val == model.Val && ours.Term == model.Term);
 
   std::istringstream again(text);
-  graphe_internal::line_count lines;
   graphe_internal::token_source checked = graphe_internal::make_token_source(again, chunk);
-  checked.lines = &lines;
   const verification v = graphe_internal::check_description(checked);
   check(v.nbSommets == ours.nbSommets && v.nbArcs == ours.nbArcs && v.nbArcsLus == ours.Initial.size());
   check(v.constats.size() <= nbConstatsParGenre * nbGenresConstat);
@@ -78,6 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const etatChemin state = cheminVers(p, static_cast<int32_t>(k), path);
     check(state != etatChemin::trouve || (path.front() == enter && path.back() == static_cast<int32_t>(k)));
   }
+  check_passes(ours, enter, p);
+  check_exact_costs(ours, enter);
 
   const std::string ours_matrices = capture_cout([&] {
                                       matrice(ours);

@@ -22,6 +22,11 @@ inline std::size_t arcs_considered(const graphe& dj) {
 
 inline bool vertex_in_graph(const graphe& dj, int32_t v) { return v >= 0 && v < dj.nbSommets; }
 
+// The vertices the best paths work on: nbSommets, 0 if it is 0 or less.
+inline std::size_t vertex_count(const graphe& dj) {
+  return dj.nbSommets > 0 ? static_cast<std::size_t>(dj.nbSommets) : 0;
+}
+
 // Arc k, which must be read, has both ends in the graph.
 inline bool arc_in_graph(const graphe& dj, std::size_t k) {
   return vertex_in_graph(dj, dj.Initial[k]) && vertex_in_graph(dj, dj.Term[k]);

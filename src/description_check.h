@@ -8,11 +8,11 @@
 
 namespace graphe_internal {
 
-// Reads the tokens of `src`, whose `lines` must count its line ends from the
-// first byte on, and returns what verifier() describes for a file that opens.
+// Reads the tokens of `src` from its first byte on, and returns what
+// verifier() describes for a file that opens.
 verification check_description(token_source& src);
 
-// Reads the tokens of `src`, counted as for check_description(), into `dj` as
+// Reads the tokens of `src`, from its first byte on, into `dj` as
 // read_description() does, and returns what check_description() returns.
 // `size` is the input's size in bytes, or -1. An exception on the way leaves
 // the counts and the arcs of `dj` as they were, and passes through.

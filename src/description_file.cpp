@@ -10,8 +10,7 @@ std::streamoff bytes_left(std::streambuf& buf) {
   return end - here;
 }
 
-bool open_description(const std::string& name, std::ifstream& file, token_source& src, std::streamoff& size,
-                      line_count* lines) {
+bool open_description(const std::string& name, std::ifstream& file, token_source& src, std::streamoff& size) {
   // The name goes to the file system as a C string: an embedded NUL would
   // silently open a shorter name.
   if (name.find('\0') != std::string::npos) return false;
@@ -19,7 +18,6 @@ bool open_description(const std::string& name, std::ifstream& file, token_source
   if (!file.is_open()) return false;
   size = bytes_left(*file.rdbuf());
   src = make_token_source(file);
-  src.lines = lines;
   // Some systems open a directory for reading and fail only on the first read.
   return refill(src) || !file.bad();
 }

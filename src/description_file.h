@@ -16,10 +16,8 @@ std::streamoff bytes_left(std::streambuf& buf);
 
 // Opens the file `name` and loads its first chunk into `src`, setting `size`
 // to the file's size in bytes, or -1 where it cannot be known (a pipe, say).
-// `lines`, if given, counts the line ends from the first byte on. Returns
-// false if the file cannot be opened: a missing or unreadable file, a
+// Returns false if the file cannot be opened: a missing or unreadable file, a
 // directory, a name holding a NUL character.
-bool open_description(const std::string& name, std::ifstream& file, token_source& src, std::streamoff& size,
-                      line_count* lines = nullptr);
+bool open_description(const std::string& name, std::ifstream& file, token_source& src, std::streamoff& size);
 
 }  // namespace graphe_internal

@@ -11,9 +11,8 @@
 verification lectureVerifiee(graphe& dj, std::string mon_fichier) {
   std::ifstream file;
   graphe_internal::token_source src;
-  graphe_internal::line_count lines;
   std::streamoff size = -1;
-  if (!graphe_internal::open_description(mon_fichier, file, src, size, &lines)) {
+  if (!graphe_internal::open_description(mon_fichier, file, src, size)) {
     return graphe_internal::unopened_file();
   }
   return graphe_internal::read_and_check_description(dj, src, size);
@@ -21,8 +20,6 @@ verification lectureVerifiee(graphe& dj, std::string mon_fichier) {
 
 verification lectureVerifiee(graphe& dj, std::istream& in) {
   graphe_internal::token_source src = graphe_internal::make_token_source(in);
-  graphe_internal::line_count lines;
-  src.lines = &lines;
   const std::streamoff size = in.rdbuf() != nullptr ? graphe_internal::bytes_left(*in.rdbuf()) : -1;
   return graphe_internal::read_and_check_description(dj, src, size);
 }

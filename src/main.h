@@ -81,21 +81,28 @@ enum class etatChemin {
 
 // The kinds of finding of verifier(), in no particular order.
 enum class genreConstat {
-  ouverture,          // the file cannot be opened
-  finPrematuree,      // the file ends before the counts or the arcs, or inside an arc
-  compteAbsent,       // no token gives the vertex count or the arc count
-  jetonsEnTrop,       // more than one token before "nb_arc" or "graphe"
-  sommetsNonPositif,  // a vertex count of 0 or less
-  pasUnEntier,        // a count, vertex or value token that is not a plain integer
-  hors32Bits,         // a number beyond 32 bits, read as the nearest bound
-  sommetHorsGraphe,   // an arc end outside 0 to nbSommets - 1
-  nbArcsDifferent,    // the declared arc count is not the number of arcs read
-  finAbsente,         // no "FIN": the arcs end with the file
-  apresFin,           // tokens after "FIN", never read
-  valeurNegative,     // a value below 0 other than -1
-  valeurMoinsUn,      // a value of -1, which the value matrix shows as no arc
+  ouverture,                 // the file cannot be opened
+  finPrematuree,             // the file ends before the counts or the arcs, or inside an arc
+  compteAbsent,              // no word gives the vertex count or the arc count
+  motsEnTrop,                // more than one word for the vertex count or the arc count
+  sommetsNonPositif,         // a vertex count of 0 or less
+  pasUnEntier,               // a count, vertex or value that is not a plain integer
+  hors32Bits,                // a number beyond 32 bits, read as the nearest bound
+  sommetHorsGraphe,          // an arc end outside 0 to nbSommets - 1
+  nbArcsDifferent,           // the declared arc count is not the number of arcs read
+  finAbsente,                // no "FIN": the arcs end with the file
+  apresFin,                  // words after "FIN", never read
+  valeurNegative,            // a value below 0 other than -1
+  valeurMoinsUn,             // a value of -1, which the value matrix shows as no arc
+  motMalEcrit,               // a word mistyped for "nb_arc", "graphe" or "FIN", which the file lacks
+  motAbsent,                 // no "nb_arc" before "graphe", or no "graphe" before the arcs
+  etiquetteAbsente,          // no label: the vertex count is taken for it
+  ligneCourte,               // a line of arcs short of numbers: the arcs after it are read shifted
+  ligneLongue,               // a line of arcs with numbers too many: the same
+  etiquetteEnPlusieursMots,  // a label of several words, the vertex count after it as meant
+  arcsParalleles,            // a second arc from one vertex to another
 };
-inline constexpr std::size_t nbGenresConstat = 13;
+inline constexpr std::size_t nbGenresConstat = 20;
 
 // What a kind of finding is: an error (the results describe another graph
 // than the file seems to mean) or a warning (legal but suspicious), and its
@@ -114,6 +121,17 @@ descriptionGenre decrireGenre(genreConstat genre);
 // The findings of one kind that verifier() lists; the others are counted.
 inline constexpr std::size_t nbConstatsParGenre = 100;
 
+// verifier() looks for parallel arcs among the first arcs read, this many:
+// finding them all would take memory in proportion to the file.
+inline constexpr std::size_t nbArcsCompares = 65536;
+
+// A second place that a finding of verifier() concerns, shown after it.
+struct remarque {
+  int64_t ligne = 0;    // 1-based
+  int64_t colonne = 0;  // 1-based, in bytes
+  std::string message;  // in French, without the position
+};
+
 // One finding of verifier(): where it is, how grave, and what it is.
 struct constat {
   int64_t ligne = 0;    // 1-based; 0 for a finding about the whole file
@@ -121,7 +139,8 @@ struct constat {
   bool erreur = false;  // an error: the results describe another graph than the file seems to mean;
                         // otherwise a warning: legal but suspicious
   genreConstat genre = genreConstat::ouverture;
-  std::string message;  // in French, without the position
+  std::string message;          // in French, without the position
+  std::vector<remarque> notes;  // the other places it concerns, if any; counted neither as errors nor warnings
 };
 
 // What verifier() found in a description file.
@@ -182,11 +201,15 @@ bool arcConsidere(const graphe& dj, std::size_t k);
 //
 // Reads the graph description file `mon_fichier`: a label, the vertex count,
 // "nb_arc", the arc count, "graphe", then one triple per arc (initial vertex,
-// value, terminal vertex) up to "FIN". Tokens are separated by spaces, tabs,
-// line ends (LF or CR LF), vertical tabs and form feeds; a token's value is an
-// optional sign and its leading digits, 0 if it has none, and saturates at the
-// 32-bit bounds. Prints " Nombre de sommet : " followed by the count token as
-// written. `nbSommets` takes the value of the last token before "nb_arc" and
+// value, terminal vertex) up to "FIN". Tokens are separated by the bytes
+// space, tab, LF, CR, vertical tab and form feed (\x20, \t, \n, \r, \v,
+// \f), so that lines may end with LF, CR LF or a lone CR; every other byte,
+// NUL, a non-breaking space or any non-ASCII byte included, belongs to a
+// token. A token's value is an optional sign and its leading digits, 0 if it
+// has none, and saturates at the 32-bit bounds. Prints " Nombre de sommet : "
+// followed by the count token as written, the only token held whole, with
+// the label where the file cannot be read twice (a pipe): any other costs a
+// few bytes, however long. `nbSommets` takes the value of the last token before "nb_arc" and
 // `nbArcs` that of the last one before "graphe"; the arcs are appended to
 // those already in the record. An arc cut short by the end of the file is
 // dropped. Returns false, printing nothing and leaving the record as it was,
@@ -316,14 +339,26 @@ void liberer(graphe& dj);
 // Reads the description file `mon_fichier` as lecture() reads it, prints
 // nothing, and returns what a new record would be given (`nbSommetsLu`,
 // `nbSommets`, `nbArcsLu`, `nbArcs`, `nbArcsLus`) with the findings on the way,
-// each with its line and column (CR LF counts as one line end). Errors: the
-// file cannot be opened (`ouvert` false, the only finding) or ends early; a
-// count missing, preceded by extra tokens, or a vertex count of 0 or less; a
-// count, vertex or value token that is not a plain integer or is beyond 32
-// bits; an arc end outside the graph; a declared arc count other than the
-// arcs read. Warnings: no "FIN", tokens after "FIN", a negative value, a value
-// of -1. Keeps the first 100 findings of each kind and counts the others in
-// `nbOmis`. Memory is bounded whatever the file. Time: O(size of the file).
+// in file order, each with its line and column (1-based, in bytes; LF, CR LF
+// and a lone CR each end a line). One mistake gives one error, at its cause:
+// what follows from it (the arcs read shifted after a short line, a count
+// that no longer matches, a "FIN" not found) is not reported again. A word
+// close to a marker word that the file lacks is named with it ("« nb_arcs » :
+// vouliez-vous écrire « nb_arc » ?"). A second place that a finding concerns
+// comes as a note: the vertex count for an arc end outside the graph, the
+// first arc the best paths ignore for more arcs than declared, the first of
+// two parallel arcs. Errors: the file cannot be opened (`ouvert` false, the
+// only finding) or ends early; a marker word mistyped or missing; no label; a
+// count missing or of several words, or a vertex count of 0 or less; a count,
+// vertex or value that is not a plain integer or is beyond 32 bits; where the
+// lines of arcs hold whole arcs, a line with fewer or more numbers; an arc
+// end outside the graph; a declared arc count other than the arcs read.
+// Warnings: a label of several words, no "FIN", words after "FIN", a
+// negative value, a value of -1, an arc parallel to an earlier one among the
+// first nbArcsCompares. Keeps the first 100 findings of each kind and counts
+// the others in `nbOmis`. Memory is bounded whatever the file: a chunk of
+// it, the findings kept, the first nbArcsCompares arcs, and the first 64
+// bytes of a word however long. Time: O(size of the file).
 verification verifier(std::string mon_fichier);
 
 // lectureVerifiee()
@@ -338,3 +373,90 @@ verification verifier(std::string mon_fichier);
 // leaves `dj` as lecture() leaves it. Time: O(size of the file).
 verification lectureVerifiee(graphe& dj, std::string mon_fichier);
 verification lectureVerifiee(graphe& dj, std::istream& in);
+
+// One cost that fell in a pass of deroulement(): vertex `sommet` went from
+// `avant` to `apres` through the arc at position `arc` of the record.
+// `avant` is -1 when no cost was known, or when the cost was -1, which
+// djikstra() reads as none (a value can then set -1 again).
+struct baisse {
+  int32_t sommet = -1;
+  int32_t arc = -1;
+  int64_t avant = -1;
+  int64_t apres = -1;
+};
+
+// One pass of djikstra(): the vertex expanded, every cost that fell while its
+// arcs were offered, in the order they were, and the vertex then settled, -1
+// if none was left to choose, which ends the passes.
+struct etape {
+  int32_t developpe = -1;
+  std::vector<baisse> baisses;
+  int32_t choisi = -1;
+};
+
+// The passes of djikstra() from one start, and what they leave.
+struct etapesDijkstra {
+  std::vector<etape> etapes;  // in order; empty if the start is not in the graph
+  parcours fin;               // what meilleursChemins() returns for the same call
+};
+
+// deroulement()
+//
+// Returns what djikstra(dj, enter) does, pass by pass, prints nothing and
+// leaves `dj` unchanged: each pass expands one vertex, lowering costs through
+// its arcs, then settles a vertex. The passes are djikstra's own, negative
+// values, self loops and the order of equally cheap vertices (the
+// lowest-numbered first) included; the last one chooses no vertex. `fin`
+// holds the costs, predecessors and flags after the last pass, those of
+// meilleursChemins(): as there, `chemin` is empty if nbSommets is 0 or less
+// and `enterInGraph` false if the start is outside the graph, and either way
+// there is no pass. Time: as meilleursChemins(), and the record: one entry
+// per pass (at most the vertices settled) and one per fall of a cost (at most
+// one per arc considered, each arc being offered once), O(n + m) in all,
+// never the n² cells of a table. While it runs, it also holds the position
+// of each arc considered, 4 bytes an arc.
+etapesDijkstra deroulement(const graphe& dj, int32_t enter);
+
+// The exact best cost of one vertex from meilleursCheminsExacts().
+struct coutExact {
+  int64_t cout = -1;     // when `borne`: the best cost; -1 is then a cost like any other
+  int32_t prec = -1;     // when `borne`: the vertex before it on a best path; the start's own is the start
+  bool atteint = false;  // some path from the start reaches the vertex
+  bool borne = false;    // reached, and no cycle of negative total leads to it: it has a best cost
+};
+
+// The exact best paths from one start.
+struct cheminsExacts {
+  int32_t enter = -1;                 // the start vertex asked for
+  bool enterInGraph = false;          // `enter` lies in 0 to nbSommets - 1
+  std::vector<coutExact> sommets;     // per vertex
+  std::vector<int32_t> cycleNegatif;  // the vertices of one cycle of negative total reached from the start, in
+                                      // order from its lowest-numbered, the last leading back to the first;
+                                      // empty if there is none
+  int64_t valeurCycle = 0;            // its total, of the cheapest arc from each vertex to the next
+};
+
+// meilleursCheminsExacts()
+//
+// The exact best paths from `enter` over the arcs djikstra() considers,
+// negative values included; prints nothing and leaves `dj` unchanged. For
+// each vertex: whether a path reaches it, whether its best cost exists (no
+// cycle of negative total on the way), that cost and its predecessor on a
+// best path, whose arcs add up to the cost. When cycles of negative total can
+// be reached, `cycleNegatif` gives one of them, and no vertex that one of them
+// reaches is `borne`. Costs are 64-bit and saturate as djikstra's do; a best
+// cost, that of a path that repeats no vertex, never comes near the bounds,
+// nor does any cost on the way. With no negative value considered, the costs
+// are those of meilleursChemins(), from Dijkstra's passes. If nbSommets is 0
+// or less, `sommets` is empty; if `enter` is outside the graph,
+// `enterInGraph` is false and no vertex is reached.
+// Time: with no negative value, as djikstra(); otherwise Bellman-Ford's
+// rounds, each scanning in vertex order only the vertices whose cost fell
+// since their last scan, with a search of the predecessors for a cycle of
+// negative total after every n + m falls or 64 rounds: O(n m) at worst,
+// cycles or not, and on random graphs a few scans of each vertex (three, on
+// a million vertices and four million arcs half of which are negative); then
+// O(n + m) to mark what the cycles reach. Memory: what it returns, 16 bytes a
+// vertex, in which it works, and some 5 bytes a vertex and 8 an arc
+// considered; with no negative value, what djikstra() needs.
+cheminsExacts meilleursCheminsExacts(const graphe& dj, int32_t enter);

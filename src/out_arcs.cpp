@@ -4,7 +4,7 @@
 
 namespace graphe_internal {
 
-out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n) {
+out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n, bool keep_positions) {
   const std::size_t m = arcs_considered(dj);
 
   // Counting sort on the initial vertex. first[v] first counts v's arcs, then
@@ -17,9 +17,12 @@ out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n) {
   }
   for (std::size_t v = 1; v <= n; ++v) g.first[v] += g.first[v - 1];
   g.arcs.resize(g.first[n]);
+  if (keep_positions) g.positions.resize(g.first[n]);
   for (std::size_t k = m; k-- > 0;) {
     if (arc_in_graph(dj, k)) {
-      g.arcs[--g.first[static_cast<std::size_t>(dj.Initial[k])]] = out_arc{dj.Term[k], dj.Val[k]};
+      const uint32_t at = --g.first[static_cast<std::size_t>(dj.Initial[k])];
+      g.arcs[at] = out_arc{dj.Term[k], dj.Val[k]};
+      if (keep_positions) g.positions[at] = static_cast<uint32_t>(k);
       g.has_negative = g.has_negative || dj.Val[k] < 0;
     }
   }

@@ -20,12 +20,15 @@ struct out_arc {
 struct out_arcs {
   std::vector<uint32_t> first;
   std::vector<out_arc> arcs;
-  bool has_negative = false;  // some arc has a value below 0
+  std::vector<uint32_t> positions;  // if asked for: the position in the record of each of `arcs`
+  bool has_negative = false;        // some arc has a value below 0
 };
 
 // Groups the arcs that the best paths consider (arcConsidere()); the others
-// are left out. `n` is the vertex count, 0 if nbSommets is 0 or less.
+// are left out. `n` is the vertex count, 0 if nbSommets is 0 or less. The
+// positions are kept only when asked for, in an array of their own, so that
+// the passes that do not need them read no more memory per arc.
 // Time: O(n + m).
-out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n);
+out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n, bool keep_positions = false);
 
 }  // namespace graphe_internal

@@ -42,20 +42,34 @@ struct record_steps {
   int32_t value;
 };
 
+inline bool skip_label(record_steps& s, token_place& place) { return skip_token(s.src, place); }
+inline bool read_token(record_steps& s, std::string_view& token) { return next_token(s.src, token); }
+
+// The token after the label is echoed whole, however long: where the stream
+// cannot go back, it is kept should it be cut.
 inline void label(record_steps& s, token_place place) {
   s.has_label = true;
   s.label_at = place;
+  s.src.keep_cut = true;
 }
 
 // The echo shows the last of the first two tokens. The label, shown only when
-// no second token follows, is read back then straight into the line, which is
-// its only copy however long it is.
+// no second token follows, and a second token too long to be kept, are read
+// back then straight into the line, which is their only copy however long
+// they are.
 inline void echo(record_steps& s, bool found, std::string_view token) {
+  s.src.keep_cut = false;
+  const bool cut = found && is_cut(s.src, token);
   std::string line;
-  const std::size_t shown = found ? token.size() : s.has_label ? static_cast<std::size_t>(s.label_at.size) : 0;
+  const std::size_t shown = cut           ? static_cast<std::size_t>(s.src.cut_place.size)
+                            : found       ? token.size()
+                            : s.has_label ? static_cast<std::size_t>(s.label_at.size)
+                                          : 0;
   line.reserve(kEchoLabel.size() + shown + 1);
   line = kEchoLabel;
-  if (found) {
+  if (cut) {
+    read_back(s.src, s.src.cut_place, line);
+  } else if (found) {
     line.append(token);
   } else if (s.has_label) {
     read_back(s.src, s.label_at, line);

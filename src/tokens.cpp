@@ -16,7 +16,6 @@ token_source make_token_source(std::istream& in, std::size_t chunk_size) {
 }
 
 bool refill(token_source& src) {
-  if (src.lines != nullptr) count_line_ends(*src.lines, src, src.loaded);
   src.pos = 0;
   src.end = 0;
   // istream::read turns a failing read into a stream state, never an exception.
@@ -26,37 +25,45 @@ bool refill(token_source& src) {
   return src.end > 0;
 }
 
-void count_line_ends(line_count& lines, const token_source& src, std::uint64_t offset) {
-  const std::uint64_t chunk_start = src.loaded - src.end;
-  if (offset <= lines.counted) return;
-  const char* const first = src.chunk.data() + (std::max(lines.counted, chunk_start) - chunk_start);
-  const char* const last = src.chunk.data() + (offset - chunk_start);
-  // Counted a block of at most 255 bytes at a time into a byte, which
-  // compilers turn into vector compares and byte sums.
-  std::uint64_t found = 0;
-  for (const char* p = first; p != last;) {
+void count_line_ends(line_count& lines, const char* first, const char* last, std::uint64_t offset) {
+  if (first == last) return;
+  // A CR ends a line, and so does an LF but right after a CR. Counted a block
+  // of at most 255 bytes at a time into a byte, each byte beside the one
+  // before it, which compilers turn into vector compares and byte sums.
+  std::uint64_t found = *first == '\r' || (*first == '\n' && !lines.after_cr) ? 1 : 0;
+  for (const char* p = first + 1; p < last;) {
     const std::size_t block = std::min<std::size_t>(static_cast<std::size_t>(last - p), 255);
     unsigned char in_block = 0;
-    for (std::size_t i = 0; i < block; ++i) in_block = static_cast<unsigned char>(in_block + (p[i] == '\n'));
+    for (std::size_t i = 0; i < block; ++i) {
+      in_block = static_cast<unsigned char>(in_block + (p[i] == '\r') + ((p[i] == '\n') & (p[i - 1] != '\r')));
+    }
     found += in_block;
     p += block;
   }
-  if (found > 0) {
-    lines.line_ends += found;
-    const char* const after =
-        std::find(std::make_reverse_iterator(last), std::make_reverse_iterator(first), '\n').base();
-    lines.line_start = chunk_start + static_cast<std::uint64_t>(after - src.chunk.data());
-  }
-  lines.counted = offset;
+  lines.line_ends += found;
+  // The line begins after the last CR or LF, the LF of a CR LF whose CR came
+  // before `first` included.
+  const char* const after =
+      std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(first), [](char c) {
+        return c == '\n' || c == '\r';
+      }).base();
+  if (after != first) lines.line_start = offset + static_cast<std::uint64_t>(after - first);
+  lines.after_cr = last[-1] == '\r';
 }
 
 namespace {
 
 // Skips the blanks up to the next token's first byte, loading chunks as
-// needed; returns false at the end of the input.
-bool reach_token(token_source& src) {
+// needed and counting their line ends into `lines` if given; returns false
+// at the end of the input.
+bool reach_token(token_source& src, line_count* lines) {
+  if (lines != nullptr) lines->after_cr = false;
   for (;;) {
+    const std::size_t from = src.pos;
     while (src.pos < src.end && is_token_space(src.chunk[src.pos])) ++src.pos;
+    if (lines != nullptr) {
+      count_line_ends(*lines, src.chunk.data() + from, src.chunk.data() + src.pos, src.loaded - src.end + from);
+    }
     if (src.pos < src.end) return true;
     if (!refill(src)) return false;
   }
@@ -64,15 +71,21 @@ bool reach_token(token_source& src) {
 
 }  // namespace
 
-bool skip_token(token_source& src, token_place& place) {
-  if (!reach_token(src)) return false;
+bool skip_token(token_source& src, token_place& place, line_count* lines, token_glimpse* glimpse) {
+  if (!reach_token(src, lines)) return false;
   const bool keep = src.origin == std::streampos(-1);
   src.skipped.clear();
   place.offset = src.loaded - src.end + src.pos;
   for (;;) {
     const std::size_t start = src.pos;
     while (src.pos < src.end && !is_token_space(src.chunk[src.pos])) ++src.pos;
-    if (keep) src.skipped.append(src.chunk.data() + start, src.pos - start);
+    const char* const first = src.chunk.data() + start;
+    const char* const last = src.chunk.data() + src.pos;
+    if (keep) src.skipped.append(first, last);
+    if (glimpse != nullptr) {
+      feed(glimpse->number, first, last);
+      glimpse->start.append(first, std::min<std::size_t>(src.pos - start, kKeptBytes - glimpse->start.size()));
+    }
     if (src.pos < src.end || !refill(src)) break;
   }
   place.size = src.loaded - src.end + src.pos - place.offset;
@@ -96,21 +109,86 @@ bool read_back(token_source& src, const token_place& place, std::string& out) {
   in.read(out.data() + at, static_cast<std::streamsize>(size));
   const auto got = static_cast<std::size_t>(in.gcount());
   out.resize(at + got);
+  // The next chunk comes from where the last one ended.
+  in.clear();
+  in.seekg(src.origin + static_cast<std::streamoff>(src.loaded));
   return got == size;
 }
 
-bool next_token_across_chunks(token_source& src, std::string_view& token) {
-  if (!reach_token(src)) return false;
-  // Gather the token's bytes until a blank or the end of the input.
+bool next_token_across_chunks(token_source& src, std::string_view& token, line_count* lines, token_place* place) {
+  if (!reach_token(src, lines)) return false;
+  // Gather the token's bytes until a blank or the end of the input, keeping
+  // no more than kKeptBytes of them.
+  const bool keep = src.keep_cut && src.origin == std::streampos(-1);
+  const std::uint64_t offset = src.loaded - src.end + src.pos;
+  number_in_pieces number;
   src.spill.clear();
+  src.cut = false;
+  if (keep) src.skipped.clear();
   for (;;) {
     const std::size_t start = src.pos;
     while (src.pos < src.end && !is_token_space(src.chunk[src.pos])) ++src.pos;
-    src.spill.append(src.chunk.data() + start, src.pos - start);
+    const char* const first = src.chunk.data() + start;
+    const char* const last = src.chunk.data() + src.pos;
+    feed(number, first, last);
+    if (keep) src.skipped.append(first, last);
+    if (src.spill.size() < kKeptBytes + 1) {
+      src.spill.append(first, std::min<std::size_t>(src.pos - start, kKeptBytes + 1 - src.spill.size()));
+    }
     if (src.pos < src.end || !refill(src)) break;
   }
+  if (src.spill.size() > kKeptBytes) {
+    src.cut = true;
+    src.spill.resize(kKeptBytes);
+    src.cut_start.swap(src.spill);
+    src.spill = cut_word(number_of(number));
+    src.cut_place = token_place{offset, number.bytes};
+  }
   token = src.spill;
+  if (place != nullptr) *place = token_place{offset, number.bytes};
   return true;
+}
+
+void feed(number_in_pieces& n, const char* first, const char* last) {
+  constexpr int64_t kCap = int64_t{1} << 31;
+  const char* p = first;
+  if (n.bytes == 0 && p < last && (*p == '+' || *p == '-')) {
+    n.negative = *p == '-';
+    ++p;
+  }
+  n.bytes += static_cast<std::uint64_t>(last - first);
+  for (; n.digits_only && p < last; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) {
+      n.digits_only = false;
+      break;
+    }
+    n.any_digit = true;
+    n.magnitude = n.magnitude * 10 + digit;
+    if (n.magnitude > kCap) {
+      n.magnitude = kCap;
+      n.over = true;
+    }
+  }
+}
+
+nombreLu number_of(const number_in_pieces& n) {
+  constexpr int64_t kCap = int64_t{1} << 31;
+  nombreLu number;
+  number.valeur = static_cast<int32_t>(n.negative ? -n.magnitude : n.magnitude < kCap ? n.magnitude : kCap - 1);
+  if (!n.digits_only || !n.any_digit) {
+    number.forme = formeNombre::pasUnEntier;
+  } else if (n.negative ? n.over : n.magnitude == kCap) {
+    number.forme = formeNombre::hors32Bits;
+  }
+  return number;
+}
+
+std::string cut_word(nombreLu n) {
+  if (n.forme == formeNombre::hors32Bits) return n.valeur < 0 ? "-2147483649" : "2147483648";
+  std::string word = std::to_string(n.valeur);
+  if (n.forme == formeNombre::pasUnEntier) word += 'x';
+  return word;
 }
 
 }  // namespace graphe_internal

@@ -14,32 +14,46 @@
 
 namespace graphe_internal {
 
-// Line ends counted as the input streams, to tell where a token lies.
-struct line_count {
-  std::uint64_t counted = 0;     // bytes counted from the start of the input
-  std::uint64_t line_ends = 0;   // '\n' among them
-  std::uint64_t line_start = 0;  // offset of the byte after the last of them
-};
-
-// The tokens of one input stream. Its memory is one chunk, plus the longest
-// token read that crossed the end of a chunk; a token skipped costs nothing
-// where the stream can go back to it.
-struct token_source {
-  std::istream* in = nullptr;
-  std::streampos origin = -1;  // the stream's position at the start, -1 if it cannot go back
-  std::vector<char> chunk;
-  std::size_t pos = 0;          // next unread byte of the chunk
-  std::size_t end = 0;          // bytes held by the chunk
-  std::uint64_t loaded = 0;     // bytes loaded from the stream so far
-  std::string spill;            // a token that crossed the end of a chunk
-  std::string skipped;          // the token last skipped, where the stream cannot go back
-  line_count* lines = nullptr;  // if set, counts the line ends of each chunk before it is replaced
-};
+// A token that crosses the end of a chunk is kept whole up to this many
+// bytes; a longer one as its first bytes, enough to quote it, and the number
+// it reads as, so that a token of any length costs no memory.
+inline constexpr std::size_t kKeptBytes = 64;
 
 // Where a token lies in the input: the offset of its first byte, and its size.
 struct token_place {
   std::uint64_t offset = 0;
   std::uint64_t size = 0;
+};
+
+// The tokens of one input stream. Its memory is one chunk and a few bytes:
+// a token that crosses the end of a chunk is gathered in `spill`, and one
+// longer than kKeptBytes is cut; a token skipped costs nothing where the
+// stream can go back to it.
+struct token_source {
+  std::istream* in = nullptr;
+  std::streampos origin = -1;  // the stream's position at the start, -1 if it cannot go back
+  std::vector<char> chunk;
+  std::size_t pos = 0;       // next unread byte of the chunk
+  std::size_t end = 0;       // bytes held by the chunk
+  std::uint64_t loaded = 0;  // bytes loaded from the stream so far
+  // A token that crossed the end of a chunk: the token itself, or for one cut,
+  // the shortest word that reads as the same number (see cut_word()), which
+  // is no marker word either.
+  std::string spill;
+  bool cut = false;       // the token in `spill` was cut
+  std::string cut_start;  // its first kKeptBytes bytes
+  token_place cut_place;
+  bool keep_cut = false;  // where the stream cannot go back, keep a cut token whole in `skipped`
+  std::string skipped;    // the token last skipped or kept, where the stream cannot go back
+};
+
+// The line ends of the input read so far, counted as the blanks between tokens
+// pass: a token's line is one more than `line_ends` when it is read, and its
+// column its offset less `line_start`, plus one.
+struct line_count {
+  std::uint64_t line_ends = 0;   // LF, CR LF and a lone CR count one each
+  std::uint64_t line_start = 0;  // offset of the first byte of the current line
+  bool after_cr = false;         // the last byte counted is a CR: an LF next ends no other line
 };
 
 // A token source over `in` with an empty chunk of `chunk_size` bytes.
@@ -48,36 +62,73 @@ token_source make_token_source(std::istream& in, std::size_t chunk_size = 1 << 1
 // Loads the next chunk; returns false once the stream has nothing more.
 bool refill(token_source& src);
 
-// Counts into `lines` the line ends of the input up to byte `offset`, which
-// must not lie before the loaded chunk nor beyond its end.
-void count_line_ends(line_count& lines, const token_source& src, std::uint64_t offset);
-
-// The offset in the input of the first byte of `token`, the last token read.
-inline std::uint64_t token_offset(const token_source& src, std::string_view token) {
-  return src.loaded - src.end + src.pos - token.size();
-}
-
 // Space, \t, \n, \v, \f and \r separate tokens; every other byte, NUL and
 // non-ASCII included, belongs to one.
 inline bool is_token_space(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') < 5; }
 
+// Counts into `lines` the line ends among the bytes `first` to `last`, which
+// begin at `offset` in the input and follow those counted before.
+void count_line_ends(line_count& lines, const char* first, const char* last, std::uint64_t offset);
+
+// The blanks `first` to `last` that follow a token, at `offset`: counted one
+// byte at a time where there is one, the usual case.
+[[gnu::always_inline]] inline void count_blanks(line_count& lines, const char* first, const char* last,
+                                                std::uint64_t offset) {
+  if (last - first == 1) {
+    if (*first == '\n' || *first == '\r') {
+      ++lines.line_ends;
+      lines.line_start = offset + 1;
+    }
+  } else if (first != last) {
+    lines.after_cr = false;
+    count_line_ends(lines, first, last, offset);
+  }
+}
+
+// read_number() of a token given in pieces, for one too long to be held: the
+// same value and shape as read_number() of the whole.
+struct number_in_pieces {
+  std::uint64_t bytes = 0;  // fed so far
+  bool negative = false;
+  bool digits_only = true;  // every byte after the sign is a digit
+  bool any_digit = false;
+  int64_t magnitude = 0;  // of the leading digits, held at 2^31 once beyond it
+  bool over = false;      // the leading digits say more than 2^31
+};
+void feed(number_in_pieces& n, const char* first, const char* last);
+nombreLu number_of(const number_in_pieces& n);
+
+// What skip_token() can keep of the token it skips: its first kKeptBytes
+// bytes, and the number it reads as.
+struct token_glimpse {
+  std::string start;
+  number_in_pieces number;
+};
+
 // Moves past the next token without gathering its bytes, so that a token of
 // any length costs no memory, and sets `place`; returns false at the end of
 // the input. Where the stream cannot go back (a pipe), the bytes are kept in
-// `skipped` after all, for read_back().
-bool skip_token(token_source& src, token_place& place);
+// `skipped` after all, for read_back(). Counts the line ends before it into
+// `lines`, and fills `glimpse`, if they are given.
+bool skip_token(token_source& src, token_place& place, line_count* lines = nullptr, token_glimpse* glimpse = nullptr);
 
-// Appends to `out` the bytes of the token that skip_token() last skipped at
-// `place`, reading them again from the stream, in place, with no copy in
-// between. Moves the stream: call it once the tokens are read. Returns false,
-// having appended what it could, if the stream fails to give them again.
+// Appends to `out` the bytes of the token at `place`, one skipped by
+// skip_token() or cut (`cut_place`), reading them again from the stream, in
+// place, with no copy in between, then takes the stream back to where the
+// tokens were being read. Returns false, having appended what it could, if
+// the stream fails to give them again.
 bool read_back(token_source& src, const token_place& place, std::string& out);
 
-// next_token() for a token that does not end inside the loaded chunk.
-bool next_token_across_chunks(token_source& src, std::string_view& token);
+// next_token() for a token that does not end inside the loaded chunk: reads
+// it into `spill`, cut if it is longer than kKeptBytes. Counts the line ends
+// before it into `lines` and sets `place` if they are given.
+bool next_token_across_chunks(token_source& src, std::string_view& token, line_count* lines = nullptr,
+                              token_place* place = nullptr);
 
 // Reads the next token into `token` and returns true, or returns false at the
-// end of the input. The view stays valid until the next call.
+// end of the input. The view stays valid until the next call; it holds the
+// token's bytes, or for a token that was cut (see is_cut()) a word that reads
+// as the same number.
 inline bool next_token(token_source& src, std::string_view& token) {
   const char* data = src.chunk.data();
   const char* p = data + src.pos;
@@ -92,12 +143,39 @@ inline bool next_token(token_source& src, std::string_view& token) {
   return true;
 }
 
+// next_token() that also counts into `lines` the line ends before the token,
+// and sets `place` to where it lies.
+[[gnu::always_inline]] inline bool next_token(token_source& src, std::string_view& token, line_count& lines,
+                                              token_place& place) {
+  const char* data = src.chunk.data();
+  const char* p = data + src.pos;
+  const char* const e = data + src.end;
+  const char* const blanks = p;
+  while (p < e && is_token_space(*p)) ++p;
+  const char* const start = p;
+  while (p < e && !is_token_space(*p)) ++p;
+  if (p == e) return next_token_across_chunks(src, token, &lines, &place);
+  const std::uint64_t chunk_start = src.loaded - src.end;
+  count_blanks(lines, blanks, start, chunk_start + static_cast<std::uint64_t>(blanks - data));
+  token = std::string_view(start, static_cast<std::size_t>(p - start));
+  place.offset = chunk_start + static_cast<std::uint64_t>(start - data);
+  place.size = token.size();
+  src.pos = static_cast<std::size_t>(p - data);
+  return true;
+}
+
+// Whether `token`, the last one read from `src`, was cut: its view is then a
+// word that reads as the same number, and its first bytes are `cut_start`.
+inline bool is_cut(const token_source& src, std::string_view token) {
+  return src.cut && token.data() == src.spill.data();
+}
+
 // The value of `token`: an optional '+' or '-' followed by its leading
 // decimal digits, 0 when no digit follows the sign; values beyond the 32-bit
 // range saturate to the nearest bound instead of wrapping. And its shape: a
 // plain integer is the sign and one or more digits and nothing else, read
 // exactly unless it is beyond 32 bits. One pass over the token.
-inline nombreLu read_number(std::string_view token) {
+[[gnu::always_inline]] inline nombreLu read_number(std::string_view token) {
   constexpr int64_t kCap = int64_t{1} << 31;  // one past INT32_MAX, INT32_MIN's magnitude
   std::size_t i = 0;
   bool negative = false;
@@ -137,5 +215,9 @@ inline nombreLu read_number(std::string_view token) {
 }
 
 inline int32_t token_value(std::string_view token) { return read_number(token).valeur; }
+
+// The shortest word that read_number() reads as `n`: "-12", "7x" for a word
+// that is not a plain integer, "2147483648" for one beyond 32 bits.
+std::string cut_word(nombreLu n);
 
 }  // namespace graphe_internal

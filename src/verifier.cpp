@@ -10,9 +10,8 @@
 verification verifier(std::string mon_fichier) {
   std::ifstream file;
   graphe_internal::token_source src;
-  graphe_internal::line_count lines;
   std::streamoff size = -1;
-  if (!graphe_internal::open_description(mon_fichier, file, src, size, &lines)) {
+  if (!graphe_internal::open_description(mon_fichier, file, src, size)) {
     return graphe_internal::unopened_file();
   }
   return graphe_internal::check_description(src);

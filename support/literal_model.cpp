@@ -69,7 +69,11 @@ bool djikstra(graphe& dj, int32_t enter) {
   return djikstra(dj, enter, chemin);
 }
 
-bool djikstra(graphe& dj, int32_t enter, std::vector<way>& chemin) {
+namespace {
+
+// The passes, each step told to `steps` if not null; the costs are left in
+// `chemin` and the flags in dj.CC, nothing printed.
+bool passes(graphe& dj, int32_t enter, std::vector<way>& chemin, std::vector<etape>* steps) {
   chemin.clear();
   const int32_t n = std::max(dj.nbSommets, 0);
   delete[] dj.CC;
@@ -90,12 +94,14 @@ bool djikstra(graphe& dj, int32_t enter, std::vector<way>& chemin) {
     }
   }
   for (int32_t pass = 0; starts && pass < n; ++pass) {
+    if (steps != nullptr) steps->push_back(etape{actual, {}, -1});
     for (std::size_t j = 0; j < m; ++j) {
       const int32_t t = dj.Term[j];
       if (dj.Initial[j] != actual || t < 0 || t >= n) continue;
       const int64_t tmp = plus(chemin[static_cast<std::size_t>(actual)].cout, dj.Val[j]);
       way& to = chemin[static_cast<std::size_t>(t)];
       if (to.cout == -1 || to.cout > tmp) {
+        if (steps != nullptr) steps->back().baisses.push_back(baisse{t, static_cast<int32_t>(j), to.cout, tmp});
         to.cout = tmp;
         to.prec = actual;
       }
@@ -109,12 +115,76 @@ bool djikstra(graphe& dj, int32_t enter, std::vector<way>& chemin) {
       }
     }
     if (tmp == -1) break;  // no vertex left to choose: the passes stop
+    if (steps != nullptr) steps->back().choisi = actual;
     dj.CC[actual] = true;
   }
-  for (int32_t j = 0; j < n; ++j) {
-    std::cout << " Meilleurs chemin : " << j << " = " << chemin[static_cast<std::size_t>(j)].cout << std::endl;
+  return starts;
+}
+
+}  // namespace
+
+bool djikstra(graphe& dj, int32_t enter, std::vector<way>& chemin) {
+  const bool starts = passes(dj, enter, chemin, nullptr);
+  for (std::size_t j = 0; j < chemin.size(); ++j) {
+    std::cout << " Meilleurs chemin : " << j << " = " << chemin[j].cout << std::endl;
   }
   return starts;
+}
+
+etapesDijkstra deroulement(const graphe& dj, int32_t enter) {
+  graphe copy = dj;
+  copy.CC = nullptr;
+  etapesDijkstra d;
+  const bool starts = passes(copy, enter, d.fin.chemin, &d.etapes);
+  d.fin.enter = enter;
+  d.fin.enterInGraph = dj.nbSommets > 0 && starts;
+  d.fin.CC.assign(copy.CC, copy.CC + d.fin.chemin.size());
+  delete[] copy.CC;
+  return d;
+}
+
+std::vector<coutExact> bellman_ford(const graphe& dj, int32_t enter) {
+  const int32_t n = std::max(dj.nbSommets, 0);
+  const std::size_t m = std::min(static_cast<std::size_t>(std::max(dj.nbArcs, 0)), arcs_read(dj));
+  std::vector<coutExact> sommets(static_cast<std::size_t>(n));
+  if (enter < 0 || enter >= n) return sommets;
+  const auto considered = [&](std::size_t j) {
+    return dj.Initial[j] >= 0 && dj.Initial[j] < n && dj.Term[j] >= 0 && dj.Term[j] < n;
+  };
+  sommets[static_cast<std::size_t>(enter)] = coutExact{0, enter, true, true};
+  // Each round offers every arc; after n - 1 rounds every best cost that
+  // exists is found.
+  for (int32_t round = 0; round < n - 1; ++round) {
+    for (std::size_t j = 0; j < m; ++j) {
+      if (!considered(j)) continue;
+      const coutExact& from = sommets[static_cast<std::size_t>(dj.Initial[j])];
+      if (!from.atteint) continue;
+      const int64_t tmp = plus(from.cout, dj.Val[j]);
+      coutExact& to = sommets[static_cast<std::size_t>(dj.Term[j])];
+      if (!to.atteint || tmp < to.cout) to = coutExact{tmp, dj.Initial[j], true, true};
+    }
+  }
+  // A cost that can still fall lies past a cycle of negative total, and so
+  // does every vertex it reaches.
+  for (std::size_t j = 0; j < m; ++j) {
+    if (!considered(j)) continue;
+    const coutExact& from = sommets[static_cast<std::size_t>(dj.Initial[j])];
+    const coutExact& to = sommets[static_cast<std::size_t>(dj.Term[j])];
+    if (from.atteint && plus(from.cout, dj.Val[j]) < to.cout)
+      sommets[static_cast<std::size_t>(dj.Term[j])].borne = false;
+  }
+  for (int32_t round = 0; round < n; ++round) {
+    for (std::size_t j = 0; j < m; ++j) {
+      if (considered(j) && !sommets[static_cast<std::size_t>(dj.Initial[j])].borne &&
+          sommets[static_cast<std::size_t>(dj.Initial[j])].atteint) {
+        sommets[static_cast<std::size_t>(dj.Term[j])].borne = false;
+      }
+    }
+  }
+  for (coutExact& c : sommets) {
+    if (!c.borne) c = coutExact{-1, -1, c.atteint, false};
+  }
+  return sommets;
 }
 
 namespace {

@@ -5,14 +5,19 @@
 // freed twice, read after it is freed, or leaked.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <ios>
 #include <iostream>
+#include <istream>
 #include <iterator>
 #include <limits>
 #include <new>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "failing_allocator.h"
@@ -254,6 +259,37 @@ TEST(MeilleursChemins, LeavesTheRecordAsItWasWhenAnAllocationFails) {
   }
 }
 
+// The passes and the exact costs, values made from the record as it is, on
+// records with and without negative values and with a cycle of negative
+// total: a failed allocation lets std::bad_alloc through, leaves the record
+// and leaks nothing.
+std::vector<start> starts_with_values() {
+  return {
+      {"three vertices", [] { return prepared(fixture("three_vertices.txt")); }},
+      {"negative values", [] { return prepared(fixture("negatives.txt")); }},
+      {"a cycle of negative total",
+       [] {
+         return make_graph(3, {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}});
+       }},
+  };
+}
+
+TEST(Deroulement, LeavesTheRecordAsItWasWhenAnAllocationFails) {
+  const quiet_console console;
+  for (const start& from : starts_with_values()) {
+    expect_each_failure_leaves_the_record(
+        from, [](graphe& dj) { deroulement(dj, 0); }, console, true);
+  }
+}
+
+TEST(MeilleursCheminsExacts, LeavesTheRecordAsItWasWhenAnAllocationFails) {
+  const quiet_console console;
+  for (const start& from : starts_with_values()) {
+    expect_each_failure_leaves_the_record(
+        from, [](graphe& dj) { meilleursCheminsExacts(dj, 0); }, console, true);
+  }
+}
+
 struct PathCase {
   const char* name;
   int32_t v;
@@ -326,6 +362,111 @@ TEST(Verifier, GivesTheSameFindingsOrNoneWhenAnAllocationFails) {
         EXPECT_GT(n, 1U);
         break;
       }
+    }
+  }
+}
+
+// A stream of `head`, then `count` bytes `fill`, then `tail`, made as it is
+// read, so that a file of hundreds of megabytes costs no memory. It can seek
+// as a file does, or not at all, as a pipe.
+class made_buf : public std::streambuf {
+ public:
+  made_buf(std::string head, std::uint64_t count, char fill, std::string tail, bool seekable)
+      : head_(std::move(head)), count_(count), fill_(fill), tail_(std::move(tail)), seekable_(seekable) {}
+
+ protected:
+  int_type underflow() override {
+    const std::uint64_t total = head_.size() + count_ + tail_.size();
+    if (next_ >= total) return traits_type::eof();
+    std::size_t n = 0;
+    for (; n < buffer_.size() && next_ + n < total; ++n) buffer_[n] = at(next_ + n);
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
+    next_ += n;
+    return traits_type::to_int_type(buffer_[0]);
+  }
+  pos_type seekoff(off_type off, std::ios::seekdir dir, std::ios::openmode /*which*/) override {
+    if (!seekable_) return pos_type(off_type(-1));
+    const auto here = static_cast<off_type>(next_) - (egptr() - gptr());
+    const auto total = static_cast<off_type>(head_.size() + count_ + tail_.size());
+    return seekpos(dir == std::ios::beg ? off : dir == std::ios::cur ? here + off : total + off, std::ios::in);
+  }
+  pos_type seekpos(pos_type pos, std::ios::openmode /*which*/) override {
+    if (!seekable_ || pos < 0) return pos_type(off_type(-1));
+    next_ = static_cast<std::uint64_t>(off_type(pos));
+    setg(buffer_.data(), buffer_.data(), buffer_.data());
+    return pos;
+  }
+
+ private:
+  char at(std::uint64_t k) const {
+    if (k < head_.size()) return head_[k];
+    k -= head_.size();
+    return k < count_ ? fill_ : tail_[k - count_];
+  }
+  std::string head_;
+  std::uint64_t count_;
+  char fill_;
+  std::string tail_;
+  bool seekable_;
+  std::uint64_t next_ = 0;  // of the first byte past the buffer
+  std::array<char, 1 << 16> buffer_{};
+};
+
+// A word of 200 MiB, wherever it stands, costs the check a few bytes, the
+// reader too where it does not echo it, and its value is the one the whole
+// word reads as: no allocation of more than 1 MiB is made, on a stream that
+// can seek or not. Only the label of a stream that cannot seek is held, for
+// the echo should no vertex count follow it.
+TEST(LectureVerifiee, HoldsNoWordWholeButTheEcho) {
+  constexpr std::uint64_t kWord = std::uint64_t{200} << 20;
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  const struct {
+    const char* name;
+    std::string head;                   // before the word
+    std::string tail;                   // after it
+    std::vector<std::string> findings;  // "LINE:COLUMN message"
+    int32_t value;                      // of the arc read
+    char fill;                          // the byte the word is made of
+    bool pipe_too;                      // on a stream that cannot seek as well
+  } kCases[] = {
+      {"a word after FIN",
+       "g 3 nb_arc 1 graphe 0 5 1 FIN\n",
+       " trailing\n",
+       {"2:1 mots après « FIN », jamais lus"},
+       5,
+       'w',
+       true},
+      {"a value of digits",
+       "g 3 nb_arc 1 graphe 0 ",
+       " 1 FIN\n",
+       {"1:23 « 7777777777777777777777777777777777777777… » dépasse 32 bits : valeur lue comme 2147483647"},
+       INT32_MAX,
+       '7',
+       true},
+      {"a value of zeros", "g 3 nb_arc 1 graphe 0 +", "42 1 FIN\n", {}, 42, '0', true},
+      {"the label", "", " 3 nb_arc 1 graphe 0 9 1 FIN\n", {}, 9, 'L', false},
+  };
+  for (const auto& c : kCases) {
+    for (const bool seekable : {true, false}) {
+      if (!seekable && !c.pipe_too) continue;
+      SCOPED_TRACE(std::string(c.name) + (seekable ? ", a stream that can seek" : ", a stream that cannot"));
+      made_buf buf(c.head, kWord, c.fill, c.tail, seekable);
+      std::istream in(&buf);
+      graphe dj;
+      verification v;
+      const captured_output out = capture_cout([&] {
+        const failing_run run = run_failing([&] { v = lectureVerifiee(dj, in); }, 0, kMiB);
+        EXPECT_FALSE(run.threw);
+      });
+      EXPECT_EQ(out.text, " Nombre de sommet : 3\n");
+      std::vector<std::string> findings;
+      for (const constat& f : v.constats) {
+        findings.push_back(std::to_string(f.ligne) + ":" + std::to_string(f.colonne) + " " + f.message);
+      }
+      EXPECT_EQ(findings, c.findings);
+      ASSERT_EQ(dj.Val.size(), 1U);
+      EXPECT_EQ(dj.Val[0], c.value);
+      liberer(dj);
     }
   }
 }

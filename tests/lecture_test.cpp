@@ -28,6 +28,7 @@ struct ReadCase {
 };
 
 const std::string kNul(1, '\0');
+const std::string kLong(100, '0');  // leading zeros, more of them than a token keeps
 
 const ReadCase kCases[] = {
     {"three vertices", "g 3\nnb_arc 2\ngraphe\n0 5 1\n1 2 2\nFIN\n", 3, 2, {0, 1}, {5, 2}, {1, 2}, "3"},
@@ -70,6 +71,26 @@ const ReadCase kCases[] = {
      {3},
      {1},
      "2" + kNul + "\xC3\xA9"},
+    {"lone CRs end lines", "g 3\rnb_arc 1\rgraphe\r0 4 1\rFIN\r", 3, 1, {0}, {4}, {1}, "3"},
+    // Longer than the bytes a token that crosses a buffer's end keeps: the
+    // values are those of the whole tokens, the count is echoed whole.
+    {"a count longer than the bytes kept", "g " + kLong + "7 nb_arc 0 graphe FIN", 7, 0, {}, {}, {}, kLong + "7"},
+    {"numbers longer than the bytes kept",
+     "g 3 nb_arc 1 graphe +" + kLong + "2 -" + std::string(100, '9') + " 1" + std::string(100, 'x') + " FIN",
+     3,
+     1,
+     {2},
+     {kMin},
+     {1},
+     "3"},
+    {"a marker word followed by more than the bytes kept",
+     "g 3 nb_arc 0 graphe FIN" + std::string(100, 'N') + " 0 1 2",
+     3,
+     0,
+     {0},
+     {0},
+     {1},
+     "3"},
 };
 
 void expect_record(const graphe& dj, const ReadCase& c) {

@@ -54,6 +54,10 @@ const char* const kTexts[] = {
     "g 99999999999 nb_arc 1 graphe 0 5 FIN FIN",
     "g 2 nb_arc 5 graphe 0 1 1 FIN trailing words",
     "g 3\n\tnb_arc 1\n graphe\n\t0 5 7\n",
+    "g 3\rnb_arc 3\rgraphe\r0 5 1\r1 3\r2 1 0\rFIN\r",
+    "g 3\r\nnb_arcs 2\r\ngraphe\r\n0 5 1\r\nFin\r\n",
+    "3\nnb_arc 2\ngraphe\n0 5 1\n0 5 1 7\n1 -1 2\nFIN\n",
+    "ex 3 sommets\nnb_arc 2 arcs\ngraph\n0 5 1\n1 2 FIN\n",
 };
 
 // lecture() and verifier() on the same file, each reading it.
@@ -115,9 +119,7 @@ TEST(LectureVerifiee, ReadsAStreamAsAFileWhateverItsBuffer) {
     for (std::size_t chunk = 1; chunk <= 9; ++chunk) {
       SCOPED_TRACE(::testing::PrintToString(std::string(text)) + ", buffer of " + std::to_string(chunk));
       std::istringstream in(text);
-      graphe_internal::line_count lines;
       graphe_internal::token_source src = graphe_internal::make_token_source(in, chunk);
-      src.lines = &lines;
       graphe dj;
       verification v;
       const captured_output out = capture_cout([&] { v = graphe_internal::read_and_check_description(dj, src, -1); });
@@ -197,8 +199,12 @@ TEST(PlageSommets, NamesTheVerticesOfAGraph) {
 }
 
 TEST(DecrireGenre, GivesEachKindItsSeverityAndAName) {
-  const genreConstat warnings[] = {genreConstat::finAbsente, genreConstat::apresFin, genreConstat::valeurNegative,
-                                   genreConstat::valeurMoinsUn};
+  const genreConstat warnings[] = {genreConstat::finAbsente,
+                                   genreConstat::apresFin,
+                                   genreConstat::valeurNegative,
+                                   genreConstat::valeurMoinsUn,
+                                   genreConstat::etiquetteEnPlusieursMots,
+                                   genreConstat::arcsParalleles};
   for (std::size_t k = 0; k < nbGenresConstat; ++k) {
     const auto genre = static_cast<genreConstat>(k);
     bool warning = false;

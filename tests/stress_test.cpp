@@ -6,27 +6,19 @@
 #include <cstdint>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cost_lines.h"
 #include "literal_model.h"
 #include "main.h"
+#include "random_graphs.h"
 #include "support.h"
 
 namespace {
 
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-
-// The random choices of one test. Each test makes its own from a seed of its
-// own, so that its cases are the same whichever tests ran before it.
-struct dice {
-  std::mt19937_64 rng;
-  int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
-  bool chance(int percent) { return pick(1, 100) <= percent; }
-};
 
 std::string random_blank(dice& d) {
   static const char* const kBlanks[] = {" ", "\n", "\r\n", "\t", "\v", "\f", "  ", " \r\n\t"};
@@ -64,22 +56,6 @@ std::string random_description(dice& d) {
   for (const std::string& t : tokens) text += t + random_blank(d);
   if (d.chance(25)) text.resize(static_cast<std::size_t>(d.pick(0, static_cast<int>(text.size()))));
   return text;
-}
-
-graphe random_graph(dice& d) {
-  graphe dj;
-  dj.nbSommets = d.chance(5) ? d.pick(-2, 0) : d.pick(1, 9);
-  const int m = d.pick(0, 25);
-  const int hi = dj.nbSommets + (d.chance(20) ? 2 : -1);
-  for (int k = 0; k < m; ++k) {
-    dj.Initial.push_back(d.pick(d.chance(10) ? -1 : 0, std::max(hi, 0)));
-    dj.Term.push_back(d.pick(d.chance(10) ? -1 : 0, std::max(hi, 0)));
-    const int kind = d.pick(1, 100);
-    dj.Val.push_back(kind <= 3 ? kMax : kind <= 6 ? kMin : kind <= 30 ? d.pick(-3, 0) : d.pick(0, 9));
-  }
-  dj.nbArcs = d.chance(80) ? m : d.pick(-1, m + 3);
-  if (d.chance(3) && m > 0) dj.Val.pop_back();
-  return dj;
 }
 
 // The path cheminVers gives to every vertex must follow the predecessors of
@@ -163,15 +139,6 @@ void expect_check_summarizes(const verification& v, const graphe& read) {
     for (const uint64_t omitted : v.nbOmis) all += omitted;
     return all;
   }());
-}
-
-std::string describe(const graphe& dj) {
-  std::ostringstream text;
-  text << "nbSommets " << dj.nbSommets << ", nbArcs " << dj.nbArcs << ", arcs";
-  for (std::size_t k = 0; k < dj.Initial.size() && k < dj.Val.size() && k < dj.Term.size(); ++k) {
-    text << " (" << dj.Initial[k] << " " << dj.Val[k] << " " << dj.Term[k] << ")";
-  }
-  return text.str();
 }
 
 TEST(Stress, LectureReadsRandomFilesLikeTheModel) {

@@ -1,0 +1,59 @@
+// The arcs that the check of a description file has seen, by their two ends,
+// to find a second arc between the same vertices.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace graphe_internal {
+
+// An open-addressing table of arcs from one vertex to another, each with
+// where it was seen: it grows by doubling up to room for `most` arcs, and no
+// arc is added past them.
+template <typename Place>
+struct arc_pairs {
+  std::vector<std::uint64_t> keys;  // the two ends of each arc, plus one; 0 for an empty slot
+  std::vector<Place> seen;          // where each arc was seen
+  std::size_t count = 0;
+};
+
+// Looks for an arc from `from` to `to`, vertices of 0 or more: returns true
+// and sets `at` to where it was seen, or adds it, seen at `at`, and returns
+// false. Past the `most` arcs held, an arc is not added.
+template <typename Place>
+bool seen_before(arc_pairs<Place>& t, int32_t from, int32_t to, Place& at, std::size_t most) {
+  const std::uint64_t key = ((static_cast<std::uint64_t>(from) << 32) | static_cast<std::uint32_t>(to)) + 1;
+  if (2 * (t.count + 1) > t.keys.size() && t.count < most) {
+    // Twice the arcs held, so that a probe finds an empty slot soon.
+    std::vector<std::uint64_t> keys(t.keys.empty() ? 64 : 2 * t.keys.size(), 0);
+    std::vector<Place> seen(keys.size());
+    for (std::size_t i = 0; i < t.keys.size(); ++i) {
+      if (t.keys[i] == 0) continue;
+      std::size_t j = static_cast<std::size_t>((t.keys[i] * 0x9E3779B97F4A7C15u) >> 20) & (keys.size() - 1);
+      while (keys[j] != 0) j = (j + 1) & (keys.size() - 1);
+      keys[j] = t.keys[i];
+      seen[j] = t.seen[i];
+    }
+    t.keys.swap(keys);
+    t.seen.swap(seen);
+  }
+  if (t.keys.empty()) return false;
+  const std::size_t mask = t.keys.size() - 1;
+  std::size_t j = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 20) & mask;
+  while (t.keys[j] != 0) {
+    if (t.keys[j] == key) {
+      at = t.seen[j];
+      return true;
+    }
+    j = (j + 1) & mask;
+  }
+  if (t.count < most) {
+    t.keys[j] = key;
+    t.seen[j] = at;
+    ++t.count;
+  }
+  return false;
+}
+
+}  // namespace graphe_internal

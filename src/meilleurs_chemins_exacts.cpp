@@ -1,0 +1,289 @@
+// The exact best costs, negative values included: with no negative value,
+// Dijkstra's passes; otherwise Bellman-Ford's rounds, each scanning in vertex
+// order only the vertices whose cost fell since their last scan, with a
+// search of the predecessors for a cycle now and then.
+//
+// Why rounds in vertex order rather than a queue: a queue scans the vertices
+// in the order their costs fall, each scan a wait for memory at its first arc;
+// in vertex order the arcs are read forwards, as the processor fetches ahead,
+// and a cost lowered further on is scanned in the same round. The bits of the
+// vertices to scan take n / 8 bytes, and finding the next one a look at a
+// word of 64 of them.
+//
+// Why the predecessors: a cycle among them has a negative total, each arc of
+// it having lowered its end below what the others give. Without a cycle of
+// negative total no cost falls in round nbSommets or later; with one, a fall
+// in round k leads back through the predecessors for k arcs without meeting
+// the start, so that after nbSommets rounds they hold a cycle, which the
+// search finds. It walks every vertex once: searching after nbSommets +
+// nbArcs falls or 64 rounds, whichever comes first, costs O(1) a fall or a
+// look at 64 bits, and nothing on a graph whose costs settle sooner.
+//
+// Why the costs never saturate: after a search that finds no cycle (or once
+// what the cycles reach is set apart), each cost is at least that of the
+// path its predecessors give, which repeats no vertex: at least
+// (nbSommets - 1) * -2^31. No cost falls by more than 2^31 at a time, so that
+// until the next search the costs stay above -2^63.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "arcs.h"
+#include "main.h"
+#include "out_arcs.h"
+#include "passes.h"
+#include "radix_heap.h"
+#include "saturating_add.h"
+
+namespace {
+
+using graphe_internal::out_arc;
+using graphe_internal::out_arcs;
+using graphe_internal::saturating_add;
+
+constexpr int64_t kUnreached = std::numeric_limits<int64_t>::max();
+// No sum falls below it, so that no arc lowers a vertex marked so.
+constexpr int64_t kUnbounded = std::numeric_limits<int64_t>::min();
+constexpr int32_t kNone = -1;
+
+// The rounds between two searches of the predecessors, at most.
+constexpr uint64_t kRoundsPerSearch = 64;
+
+// What the search of the predecessors knows of a vertex.
+enum : uint8_t { kUnseen = 0, kOnWalk = 1, kDone = 2 };
+
+struct search {
+  const out_arcs* g = nullptr;  // the arcs considered, grouped by initial vertex
+  // What the call returns, filled as it goes: per vertex the cost so far
+  // (kUnreached, kUnbounded) and the vertex whose arc gave it (kNone for the
+  // start until its cost falls, and for the unbounded); the flags at the end.
+  std::vector<coutExact> out;
+  std::vector<uint64_t> to_scan;  // a bit per vertex: its cost fell since its last scan
+  std::size_t pending = 0;        // the bits set
+  uint64_t falls = 0;             // since the last search of the predecessors
+  uint64_t rounds = 0;            // begun since the last search
+  uint64_t falls_per_search = 0;
+  std::vector<uint8_t> seen;   // for that search, made at the first
+  std::vector<int32_t> cycle;  // the first cycle of negative total found
+  std::vector<int32_t> stack;  // the walk over what a cycle reaches
+};
+
+// Marks unbounded every vertex that `from` reaches, and takes it out of the
+// predecessors. A marked vertex keeps its mark: each vertex and its arcs are
+// walked once, however many cycles are found.
+void mark_unbounded(search& s, int32_t from) {
+  if (s.out[static_cast<std::size_t>(from)].cout == kUnbounded) return;
+  s.out[static_cast<std::size_t>(from)].cout = kUnbounded;
+  s.stack.push_back(from);
+  while (!s.stack.empty()) {
+    const auto v = static_cast<std::size_t>(s.stack.back());
+    s.stack.pop_back();
+    s.out[v].prec = kNone;
+    for (uint32_t k = s.g->first[v]; k < s.g->first[v + 1]; ++k) {
+      const int32_t t = s.g->arcs[k].term;
+      int64_t& cost = s.out[static_cast<std::size_t>(t)].cout;
+      if (cost == kUnbounded) continue;
+      cost = kUnbounded;
+      s.stack.push_back(t);
+    }
+  }
+}
+
+// The cycle of predecessors through `x`, in the order of its arcs.
+std::vector<int32_t> cycle_through(const search& s, int32_t x) {
+  std::vector<int32_t> cycle;
+  int32_t y = x;
+  do {
+    cycle.push_back(y);
+    y = s.out[static_cast<std::size_t>(y)].prec;
+  } while (y != x);
+  std::reverse(cycle.begin(), cycle.end());
+  return cycle;
+}
+
+// Walks the predecessors from every vertex, each vertex once; a walk that
+// comes back onto itself has found a cycle, whose total is negative: marks
+// unbounded all that it reaches. Time: O(n), and what the cycles reach.
+void search_predecessors(search& s) {
+  s.falls = 0;
+  s.rounds = 0;
+  s.seen.assign(s.out.size(), kUnseen);
+  const auto n = static_cast<int32_t>(s.out.size());
+  for (int32_t v = 0; v < n; ++v) {
+    int32_t x = v;
+    while (x != kNone && s.seen[static_cast<std::size_t>(x)] == kUnseen) {
+      s.seen[static_cast<std::size_t>(x)] = kOnWalk;
+      x = s.out[static_cast<std::size_t>(x)].prec;
+    }
+    const bool closed = x != kNone && s.seen[static_cast<std::size_t>(x)] == kOnWalk;
+    if (closed && s.cycle.empty()) s.cycle = cycle_through(s, x);
+    for (int32_t y = v; y != kNone && s.seen[static_cast<std::size_t>(y)] == kOnWalk;
+         y = s.out[static_cast<std::size_t>(y)].prec) {
+      s.seen[static_cast<std::size_t>(y)] = kDone;
+    }
+    if (closed) mark_unbounded(s, x);
+  }
+}
+
+// Scans `u`: offers each of its arcs, lowering what it can and flagging
+// what it lowers to be scanned.
+void scan(search& s, std::size_t u) {
+  const int64_t cost = s.out[u].cout;
+  if (cost == kUnbounded) return;
+  for (uint32_t k = s.g->first[u]; k < s.g->first[u + 1]; ++k) {
+    const out_arc arc = s.g->arcs[k];
+    const int64_t tmp = saturating_add(cost, arc.val);
+    const auto t = static_cast<std::size_t>(arc.term);
+    if (tmp >= s.out[t].cout) continue;
+    s.out[t].cout = tmp;
+    s.out[t].prec = static_cast<int32_t>(u);
+    ++s.falls;
+    uint64_t& word = s.to_scan[t / 64];
+    const uint64_t bit = uint64_t{1} << (t % 64);
+    s.pending += (word & bit) == 0 ? 1 : 0;
+    word |= bit;
+  }
+}
+
+// The index of the lowest bit set in `word`, which is not 0.
+unsigned lowest_bit(uint64_t word) {
+#if defined(__GNUC__) || defined(__clang__)
+  return static_cast<unsigned>(__builtin_ctzll(word));
+#else
+  unsigned i = 0;
+  for (; (word & 1) == 0; word >>= 1) ++i;
+  return i;
+#endif
+}
+
+// Asks the processor to fetch the costs that the scan of `v`, the next one,
+// reads: they lie anywhere, and the scan of the vertex before it hides their
+// wait.
+void prefetch_costs(const search& s, std::size_t v) {
+#if defined(__GNUC__) || defined(__clang__)
+  for (uint32_t k = s.g->first[v]; k < s.g->first[v + 1]; ++k) {
+    __builtin_prefetch(&s.out[static_cast<std::size_t>(s.g->arcs[k].term)]);
+  }
+#else
+  (void)s;
+  (void)v;
+#endif
+}
+
+// The rounds from `enter` over `g`, which has a negative value, until no cost
+// falls. Time: O(n m) at worst, as Bellman-Ford's, cycles of negative total
+// or not; on most graphs a few scans of each vertex.
+void settle_exactly(search& s, int32_t enter) {
+  const auto start = static_cast<std::size_t>(enter);
+  s.out[start].cout = 0;
+  s.to_scan[start / 64] |= uint64_t{1} << (start % 64);
+  s.pending = 1;
+  // nbSommets + nbArcs, less where the bound of the costs needs it: the
+  // costs above fall by at most (nbSommets - 1 + falls_per_search) * 2^31.
+  const uint64_t n = s.out.size();
+  s.falls_per_search = std::min(n + s.g->arcs.size(), (uint64_t{1} << 32) - n);
+  while (s.pending > 0) {
+    // A cycle of few vertices may make few falls a round: a search every 64
+    // rounds finds it soon, and costs no more than their look at the bits.
+    if (s.rounds == kRoundsPerSearch) search_predecessors(s);
+    ++s.rounds;
+    for (std::size_t w = 0; w < s.to_scan.size() && s.pending > 0; ++w) {
+      // Bits set in this word by its own scans are scanned in this round.
+      while (s.to_scan[w] != 0) {
+        const std::size_t u = w * 64 + lowest_bit(s.to_scan[w]);
+        s.to_scan[w] &= s.to_scan[w] - 1;
+        --s.pending;
+        if (s.to_scan[w] != 0) prefetch_costs(s, w * 64 + lowest_bit(s.to_scan[w]));
+        scan(s, u);
+        if (s.falls >= s.falls_per_search) search_predecessors(s);
+      }
+    }
+  }
+}
+
+// The total of `cycle`, taking between each vertex and the next the cheapest
+// arc; the cycle closes from its last vertex back to its first.
+int64_t cycle_total(const out_arcs& g, const std::vector<int32_t>& cycle) {
+  int64_t total = 0;
+  for (std::size_t i = 0; i < cycle.size(); ++i) {
+    const auto from = static_cast<std::size_t>(cycle[i]);
+    const int32_t to = cycle[(i + 1) % cycle.size()];
+    int32_t cheapest = std::numeric_limits<int32_t>::max();
+    for (uint32_t k = g.first[from]; k < g.first[from + 1]; ++k) {
+      if (g.arcs[k].term == to) cheapest = std::min(cheapest, g.arcs[k].val);
+    }
+    total += cheapest;
+  }
+  return total;
+}
+
+// Turns the costs so far into what is returned: a cost of kUnreached is not
+// reached, one of kUnbounded has no best cost, any other is exact.
+void finish_costs(search& s, int32_t enter) {
+  for (coutExact& c : s.out) {
+    c.atteint = c.cout != kUnreached;
+    c.borne = c.atteint && c.cout != kUnbounded;
+    if (c.borne) {
+      if (c.prec == kNone) c.prec = enter;
+    } else {
+      c.cout = -1;
+      c.prec = -1;
+    }
+  }
+}
+
+// With no negative value, Dijkstra's passes give the exact costs; any order
+// of equally cheap vertices gives best paths.
+void exact_by_passes(const out_arcs& g, std::size_t n, int32_t enter, cheminsExacts& r) {
+  std::vector<way> chemin(n, way{-1, -1});
+  const std::unique_ptr<bool[]> CC(new bool[n]());
+  graphe_internal::radix_heap<false> heap;
+  graphe_internal::no_record none;
+  graphe_internal::settle_from(heap, g, enter, chemin, CC.get(), none);
+  for (std::size_t v = 0; v < n; ++v) {
+    coutExact& c = r.sommets[v];
+    c.atteint = c.borne = chemin[v].cout != -1;
+    if (c.borne) {
+      c.cout = chemin[v].cout;
+      c.prec = chemin[v].prec;
+    }
+  }
+}
+
+}  // namespace
+
+cheminsExacts meilleursCheminsExacts(const graphe& dj, int32_t enter) {
+  const std::size_t n = graphe_internal::vertex_count(dj);
+  cheminsExacts r;
+  r.enter = enter;
+  r.enterInGraph = enter >= 0 && static_cast<std::size_t>(enter) < n;
+  if (!r.enterInGraph) {
+    r.sommets.assign(n, coutExact{});
+    return r;
+  }
+  const out_arcs g = graphe_internal::group_arcs_by_initial(dj, n);
+  if (!g.has_negative) {
+    r.sommets.assign(n, coutExact{});
+    exact_by_passes(g, n, enter, r);
+    return r;
+  }
+  search s;
+  s.g = &g;
+  s.out.assign(n, coutExact{kUnreached, kNone, false, false});
+  s.to_scan.assign((n + 63) / 64, 0);
+  settle_exactly(s, enter);
+  finish_costs(s, enter);
+  if (!s.cycle.empty()) {
+    // From its lowest-numbered vertex, so that a cycle is named the same way
+    // whichever of its vertices the search met first.
+    std::rotate(s.cycle.begin(), std::min_element(s.cycle.begin(), s.cycle.end()), s.cycle.end());
+    r.valeurCycle = cycle_total(g, s.cycle);
+    r.cycleNegatif = std::move(s.cycle);
+  }
+  r.sommets = std::move(s.out);
+  return r;
+}

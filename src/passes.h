@@ -1,0 +1,119 @@
+// The passes of Dijkstra's method as djikstra() runs them: each pass expands
+// one vertex, then settles the cheapest vertex reached and not settled. They
+// are written once, for djikstra(), meilleursChemins() and deroulement(),
+// and take a recorder that is told each step: the one that records nothing
+// compiles to no code, so that the passes of djikstra() cost what they cost
+// without it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "cost_heap.h"
+#include "main.h"
+#include "out_arcs.h"
+#include "radix_heap.h"
+#include "saturating_add.h"
+
+namespace graphe_internal {
+
+// A recorder is told of each pass: the vertex expanded, each cost that an arc
+// of it lowers (the arc given by its index among the grouped arcs), and the
+// vertex chosen, -1 if none. This one records nothing.
+struct no_record {
+  static constexpr bool wants_positions = false;  // whether the grouped arcs must keep their positions
+  void expanded(int32_t /*actual*/) {}
+  void lowered(int32_t /*vertex*/, int64_t /*before*/, int64_t /*after*/, const out_arcs& /*g*/, uint32_t /*k*/) {}
+  void chose(int32_t /*vertex*/) {}
+};
+
+// Offers every arc leaving `actual`, in file order, reading the cost of
+// `actual` afresh at each arc since a self loop may have just lowered it. A
+// vertex that gets a cost of -1 counts as not reached, as it cannot be told
+// from one that no path reaches.
+template <typename Heap, typename Recorder>
+void expand(int32_t actual, const out_arcs& g, std::vector<way>& chemin, const bool* CC, Heap& heap, Recorder& record) {
+  const auto from = static_cast<std::size_t>(actual);
+  for (uint32_t k = g.first[from]; k < g.first[from + 1]; ++k) {
+    const out_arc arc = g.arcs[k];
+    const int64_t tmp = saturating_add(chemin[from].cout, arc.val);
+    way& to = chemin[static_cast<std::size_t>(arc.term)];
+    if (to.cout != -1 && to.cout <= tmp) continue;
+    record.lowered(arc.term, to.cout, tmp, g, k);
+    to.cout = tmp;
+    to.prec = actual;
+    if (tmp != -1 && !CC[static_cast<std::size_t>(arc.term)]) push(heap, cost_entry{tmp, arc.term});
+  }
+}
+
+// Moves to `actual` the cheapest vertex reached and not settled (of equally
+// cheap ones, the one the heap takes out first); returns false if there is
+// none. Entries whose vertex has been settled or has changed cost since are
+// stale.
+template <typename Heap>
+bool choose_next(Heap& heap, const std::vector<way>& chemin, const bool* CC, int32_t& actual) {
+  while (!empty(heap)) {
+    const cost_entry top = pop(heap);
+    const auto v = static_cast<std::size_t>(top.vertex);
+    if (!CC[v] && chemin[v].cout == top.cost) {
+      actual = top.vertex;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Settles `enter`, then runs the passes of expansion and choice: each pass
+// expands `actual` and settles the vertex it chooses. The passes stop when no
+// vertex is left to choose, so every settled vertex is expanded exactly once,
+// in at most nbSommets passes.
+template <typename Heap, typename Recorder>
+void settle_from(Heap& heap, const out_arcs& g, int32_t enter, std::vector<way>& chemin, bool* CC, Recorder& record) {
+  CC[static_cast<std::size_t>(enter)] = true;
+  chemin[static_cast<std::size_t>(enter)] = way{0, enter};
+  int32_t actual = enter;
+  for (;;) {
+    record.expanded(actual);
+    expand(actual, g, chemin, CC, heap, record);
+    if (!choose_next(heap, chemin, CC, actual)) {
+      record.chose(-1);
+      return;
+    }
+    record.chose(actual);
+    CC[static_cast<std::size_t>(actual)] = true;
+  }
+}
+
+// Whether the predecessors must be those of the passes, or only the costs
+// and the flags.
+enum class predecessors { exact, unused };
+
+// Computes into `chemin` (n entries of -1, -1) and `CC` (n clear flags) the
+// best paths from `enter`, telling `record` each step; returns false, leaving
+// them so, if `enter` is outside 0 to n - 1.
+template <typename Recorder>
+bool settle_best_paths(const graphe& dj, std::size_t n, int32_t enter, std::vector<way>& chemin, bool* CC,
+                       predecessors wanted, Recorder& record) {
+  if (enter < 0 || static_cast<std::size_t>(enter) >= n) return false;
+  const out_arcs g = group_arcs_by_initial(dj, n, Recorder::wants_positions);
+  if (g.has_negative) {
+    cost_heap heap;
+    settle_from(heap, g, enter, chemin, CC, record);
+    return true;
+  }
+  // With no negative value no cost goes below the last one settled, so the
+  // faster radix heap applies. Which of equally cheap vertices is settled
+  // first can change a predecessor, but no cost and no flag: where the
+  // predecessors are not wanted, the radix heap saves ordering the ties.
+  if (wanted == predecessors::exact) {
+    radix_heap<true> heap;
+    settle_from(heap, g, enter, chemin, CC, record);
+  } else {
+    radix_heap<false> heap;
+    settle_from(heap, g, enter, chemin, CC, record);
+  }
+  return true;
+}
+
+}  // namespace graphe_internal
