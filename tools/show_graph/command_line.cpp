@@ -1,12 +1,14 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dot_drawing.h"
+#include "passes_table.h"
 #include "report.h"
 
 namespace {
@@ -24,7 +26,12 @@ std::string french_help(const CLI::App* app, const std::string& name, CLI::AppFo
   }
   text += "\nOptions :\n";
   for (const CLI::Option* opt : app->get_options([](const CLI::Option* o) { return o->nonpositional(); })) {
-    text += columns.make_option(opt, false);
+    std::string line = columns.make_option(opt, false);
+    // The optional value of --etapes, which CLI11 does not know of, in the
+    // column of the names.
+    const std::string plain = "  --etapes        ";
+    if (line.rfind(plain, 0) == 0) line.replace(0, plain.size(), "  --etapes[=liste]");
+    text += line;
   }
   return text + "\n" + app->get_footer() + "\n";
 }
@@ -134,6 +141,12 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
   CLI::Option* const start = app.add_option("SOMMET", out.start, "le sommet de départ (0 par défaut)")->type_name("");
   app.add_flag("--chemins", out.paths, "affiche aussi le meilleur chemin de chaque sommet atteint")
       ->disable_flag_override();
+  app.add_flag(
+         "--etapes", out.steps,
+         "affiche aussi les étapes de Dijkstra (en liste au-delà de " + std::to_string(kMaxTableVertices) + " sommets)")
+      ->disable_flag_override();
+  app.add_flag("--bellman-ford", out.exact, "affiche les coûts exacts, valeurs négatives comprises")
+      ->disable_flag_override();
   app.add_flag("--verifier", out.check, "vérifie FICHIER et n'affiche que ses erreurs et avertissements")
       ->disable_flag_override();
   const CLI::Validator file_name(not_an_option, "");
@@ -157,17 +170,34 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
       if (argv[i] == opt->get_name() + "=") return fail(option_fault(opt));
     }
   }
+  // "--etapes=liste" and "--etapes=tableau" choose the form of the passes,
+  // and stand for "--etapes" in what CLI11 reads; a value given in any other
+  // way is refused.
+  std::vector<std::string> args(argv, argv + argc);
+  for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
+    if (args[i].rfind("--etapes=", 0) != 0) continue;
+    const std::string form = args[i].substr(std::string("--etapes=").size());
+    if (form != "liste" && form != "tableau") {
+      return fail("l'option --etapes prend « liste » ou « tableau » après un signe égal, ou rien" +
+                  std::string(kHelpHint));
+    }
+    out.steps_list = form == "liste";
+    args[i] = "--etapes";
+  }
+  std::vector<char*> read(args.size());
+  for (std::size_t i = 0; i < args.size(); ++i) read[i] = args[i].data();
+
   // CLI11's errors are told apart by their types, never by their English
   // texts; the option at fault is found in the arguments.
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(read.size()), read.data());
   } catch (const CLI::Success& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     const bool misread = dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr ||
                          dynamic_cast<const CLI::ValidationError*>(&e) != nullptr ||
                          dynamic_cast<const CLI::ConversionError*>(&e) != nullptr;
-    const CLI::Option* const opt = misread ? first_misused(app, argc, argv) : nullptr;
+    const CLI::Option* const opt = misread ? first_misused(app, static_cast<int>(read.size()), read.data()) : nullptr;
     return fail(opt != nullptr ? option_fault(opt) : std::string("ligne de commande incorrecte") + kHelpHint);
   }
   out.start_given = start->count() > 0;
@@ -182,7 +212,7 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
   }
   if (const std::string fault = leftover_fault(app.remaining()); !fault.empty()) return fail(fault + kHelpHint);
   if (app.count("FICHIER") == 0) return fail(std::string("nombre d'arguments incorrect") + kHelpHint);
-  if (out.check && (out.start_given || out.paths || out.dot || out.svg || out.png)) {
+  if (out.check && (out.start_given || out.paths || out.steps || out.exact || out.dot || out.svg || out.png)) {
     return fail(std::string("--verifier ne prend que FICHIER, sans SOMMET ni autre option") + kHelpHint);
   }
   return std::nullopt;

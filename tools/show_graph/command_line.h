@@ -11,6 +11,9 @@ struct command_line {
   bool start_given = false;
   std::string start;  // as written
   bool paths = false;
+  bool steps = false;       // --etapes: the passes, after the usual output
+  bool steps_list = false;  // --etapes=liste: as a list whatever the size
+  bool exact = false;       // --bellman-ford: the exact costs in the best path lines
   bool check = false;
   bool dot = false;
   std::string dot_file;

@@ -1,5 +1,6 @@
 #include "findings.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -42,7 +43,26 @@ void print_findings(const verification& v, const std::string& file) {
     if (c.ligne > 0) line += std::to_string(c.ligne) + ":" + std::to_string(c.colonne) + ":";
     line += c.erreur ? " erreur: " : " avertissement: ";
     line += c.message + "\n";
+    for (const remarque& n : c.notes) {
+      line += file + ":" + std::to_string(n.ligne) + ":" + std::to_string(n.colonne) + ": note: " + n.message + "\n";
+    }
     std::cout << line << std::flush;
   }
   std::cout << findings_count(v) + omitted(v) + "\n" << std::flush;
+}
+
+std::string findings_summary(const verification& v) {
+  const auto first = std::find_if(v.constats.begin(), v.constats.end(), [](const constat& c) { return c.erreur; });
+  if (first == v.constats.end()) return findings_count(v) + " (show_graph --verifier pour les voir)";
+  std::string text = "erreur";
+  if (first->ligne > 0)
+    text += " ligne " + std::to_string(first->ligne) + ", colonne " + std::to_string(first->colonne);
+  text += " : " + first->message;
+  const uint64_t errors = v.nbErreurs - 1;
+  if (errors + v.nbAvertissements == 0) return text;
+  text += " (et ";
+  if (errors > 0) text += std::to_string(errors) + (errors > 1 ? " autres erreurs" : " autre erreur");
+  if (errors > 0 && v.nbAvertissements > 0) text += " et ";
+  if (v.nbAvertissements > 0) text += counted(v.nbAvertissements, "avertissement");
+  return text + " : show_graph --verifier pour les voir)";
 }

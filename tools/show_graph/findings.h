@@ -9,10 +9,20 @@
 // `file`, in file order and in the form compilers use, so that editors and
 // terminals can jump to it: "FICHIER:LIGNE:COLONNE: erreur: message" (or
 // "avertissement"), "FICHIER: erreur: message" for a finding about the whole
-// file. Then one line: the counts of errors and warnings, and of the findings
-// of each kind counted but not listed.
+// file, each followed by its notes, "FICHIER:LIGNE:COLONNE: note: message".
+// Then one line: the counts of errors and warnings, and of the findings of
+// each kind counted but not listed.
 void print_findings(const verification& v, const std::string& file);
 
 // The counts of errors and warnings of `v`, as in "2 erreurs et 1
 // avertissement" or "aucune erreur et aucun avertissement".
 std::string findings_count(const verification& v);
+
+// What the line of the default run says of the findings of `v`, which has
+// some: its first error and its place, then how many other findings there
+// are and how to see them, "erreur ligne 2, colonne 8 : arcs déclarés : 6,
+// arcs lus : 5 (et 2 autres erreurs et 2 avertissements : show_graph
+// --verifier pour les voir)", the error alone if it is the only finding;
+// with warnings only, their count, "aucune erreur et 1 avertissement
+// (show_graph --verifier pour les voir)".
+std::string findings_summary(const verification& v);

@@ -1,10 +1,12 @@
 #include "run.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <ios>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -12,10 +14,12 @@
 
 #include "command_line.h"
 #include "dot_drawing.h"
+#include "exact_costs.h"
 #include "file_error.h"
 #include "findings.h"
 #include "main.h"
 #include "memory_need.h"
+#include "passes_table.h"
 #include "paths.h"
 #include "progress.h"
 #include "progress_text.h"
@@ -86,6 +90,29 @@ uint64_t path_lines(const parcours& p) {
       std::count_if(p.chemin.begin(), p.chemin.end(), [](const way& w) { return w.cout != -1; }));
 }
 
+// The arcs the best paths consider.
+uint64_t considered_arcs(const graphe& dj) {
+  uint64_t count = 0;
+  for (std::size_t k = 0; k < nombreArcsLus(dj); ++k) count += arcConsidere(dj, k);
+  return count;
+}
+
+// The lines print_exact_costs() prints.
+uint64_t exact_lines(const cheminsExacts& exact, bool paths) {
+  uint64_t lines = exact.sommets.size() + (exact.cycleNegatif.empty() ? 0 : 1);
+  if (paths)
+    lines += static_cast<uint64_t>(
+        std::count_if(exact.sommets.begin(), exact.sommets.end(), [](const coutExact& c) { return c.borne; }));
+  return lines;
+}
+
+// One line of the tool's own on standard output, written and flushed like
+// the module's.
+void print_text_line(const std::string& line) {
+  std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
+  std::cout.flush();
+}
+
 // Writes the drawings asked for, of the best paths `paths`; returns false if
 // one of them was not made, each such fault said in one line.
 bool draw(const command_line& cl, const graphe& dj, const parcours& paths, progress& shown) {
@@ -142,8 +169,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
   if (cl.start_given && !inside) return fail(start_outside_message(start, dj.nbSommets));
   if (const std::string refusal = too_big_for_memory(dj, usable_memory()); !refusal.empty()) return fail(refusal);
   if (v.nbErreurs + v.nbAvertissements > 0) {
-    report("vérification " + checked_file(cl.file) + " : " + findings_count(v) +
-           " (show_graph --verifier pour les voir)");
+    report("vérification " + checked_file(cl.file) + " : " + findings_summary(v));
   }
 
   // The lines to come: the echo and a cost line per vertex, and below, the
@@ -164,19 +190,50 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
   }
   const bool drawing = cl.dot || cl.svg || cl.png;
   progress_show(p, progress_step::computing, kComputingText);
-  if (!cl.paths && !drawing) {
+  // With a negative value Dijkstra's costs may not be the best ones: the
+  // exact ones are printed, or compared with them where that costs less than
+  // the rest of the run.
+  const bool negative = has_negative_value(dj);
+  const bool compared = negative && !cl.exact && considered_arcs(dj) <= kMaxComparedArcs;
+  std::optional<cheminsExacts> exact;
+  if (cl.exact || compared) exact = meilleursCheminsExacts(dj, start.value);
+  // The best paths are computed once, for the passes, the paths, the
+  // drawing and the comparison alike; alone, djikstra prints them.
+  std::optional<etapesDijkstra> passes;
+  if (cl.steps) passes = deroulement(dj, start.value);
+  std::optional<parcours> paths;
+  if (passes) {
+    paths = passes->fin;
+  } else if ((cl.paths && !cl.exact) || drawing || compared) {
+    paths = meilleursChemins(dj, start.value);
+  }
+
+  if (cl.exact) {
+    written.expected += exact_lines(*exact, cl.paths);
+    print_exact_costs(*exact, cl.paths);
+  } else if (!paths) {
     djikstra(dj, start.value);
-    return 0;
-  }
-  // The paths and the drawing share one computation of the best paths.
-  const parcours paths = meilleursChemins(dj, start.value);
-  if (cl.paths) {
-    written.expected += path_lines(paths);
-    print_costs_and_paths(paths);
+  } else if (cl.paths) {
+    written.expected += path_lines(*paths);
+    print_costs_and_paths(*paths);
   } else {
-    print_costs(paths);
+    print_costs(*paths);
   }
-  if (drawing && !draw(cl, dj, paths, p)) return kStatusFailed;
+  if (compared) {
+    if (const std::string errors = dijkstra_errors(*paths, *exact); !errors.empty()) report(errors);
+  } else if (negative && !cl.exact) {
+    report(dijkstra_unchecked());
+  }
+  if (passes) {
+    const bool listed = cl.steps_list || dj.nbSommets > kMaxTableVertices;
+    const std::vector<std::string> lines = listed ? passes_list(*passes) : passes_table(*passes);
+    if (!lines.empty()) {
+      written.expected += 1 + lines.size();
+      print_text_line("\n");
+      for (const std::string& line : lines) print_text_line(line);
+    }
+  }
+  if (drawing && !draw(cl, dj, *paths, p)) return kStatusFailed;
   return 0;
 }
 

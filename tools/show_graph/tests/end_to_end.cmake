@@ -195,11 +195,16 @@ endwhile()
 # past the first 100 of their kind are counted in the summary line.
 add_show_graph_test(ShowGraph.ChecksAMissingFile STDERR ${data}/missing_file.err STATUS 2
   ARGS --verifier no_such_file.txt)
+# The README's files of one mistake each give one error, at its cause.
+add_show_graph_test(ShowGraph.NamesAMisspeltWordOnce DIRECTORY ${examples} STDOUT ${data}/mot_mal_ecrit_check.out
+  STATUS 1 ARGS --verifier mot_mal_ecrit.txt)
+add_show_graph_test(ShowGraph.NamesAShortLineOnce DIRECTORY ${examples} STDOUT ${data}/ligne_courte_check.out
+  STATUS 1 ARGS --verifier ligne_courte.txt)
 set(negative ${made}/negative_values.txt)
-set(text "g 2\nnb_arc 150\ngraphe\n")
+set(text "g 200\nnb_arc 150\ngraphe\n")
 set(listed "")
 foreach(line RANGE 4 153)
-  string(APPEND text "0 -3 1\n")
+  string(APPEND text "0 -3 ${line}\n")
   if(line LESS 104)
     string(APPEND listed "negative_values.txt:${line}:3: avertissement: valeur négative -3 : la méthode de Dijkstra peut "
       "alors ne pas donner les meilleurs coûts\n")
@@ -339,9 +344,9 @@ add_show_graph_test(ShowGraph.RefusesToDrawTooManyVertices ${files_script} STDOU
 set(dense_input ${made}/dense.txt)
 string(REPEAT "0 1 1\n" 1001 arcs)
 file(WRITE ${dense_input} "g 2\nnb_arc 1001\ngraphe\n${arcs}FIN\n")
-add_show_graph_test(ShowGraph.RefusesToDrawTooManyArcs ${files_script} STDOUT ${data}/too_many_arcs.out
-  STDERR ${data}/too_many_arcs.err STATUS 2 DEFINES -DABSENT=${made}/dense.dot ARGS --dot ${made}/dense.dot
-  ${dense_input})
+add_show_graph_test(ShowGraph.RefusesToDrawTooManyArcs ${files_script} DIRECTORY ${made}
+  STDOUT ${data}/too_many_arcs.out STDERR ${data}/too_many_arcs.err STATUS 2 DEFINES -DABSENT=${made}/dense.dot
+  ARGS --dot ${made}/dense.dot dense.txt)
 
 # The progress line, on a pseudo-terminal that util-linux's script makes: the
 # file comes through a pipe that pauses 1.5 seconds, longer than the delay

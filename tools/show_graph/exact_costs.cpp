@@ -1,0 +1,90 @@
+#include "exact_costs.h"
+
+#include <cstddef>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+void print_line(const std::string& line) {
+  std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
+  std::cout.flush();
+}
+
+std::string joined(const std::vector<int32_t>& vertices) {
+  std::string text;
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    if (i > 0) text += " -> ";
+    text += std::to_string(vertices[i]);
+  }
+  return text;
+}
+
+// "1 -> 2 -> 1, de valeur -3": the cycle closed on its first vertex.
+std::string cycle_text(const cheminsExacts& exact) {
+  std::vector<int32_t> closed = exact.cycleNegatif;
+  closed.push_back(exact.cycleNegatif.front());
+  return joined(closed) + ", de valeur " + std::to_string(exact.valeurCycle);
+}
+
+// The best path to a vertex with a best cost, from the start, following the
+// exact predecessors, which lead back to the start within as many steps as
+// there are vertices.
+std::vector<int32_t> exact_path(const cheminsExacts& exact, int32_t v) {
+  std::vector<int32_t> path{v};
+  for (std::size_t steps = 0; v != exact.enter && steps < exact.sommets.size(); ++steps) {
+    v = exact.sommets[static_cast<std::size_t>(v)].prec;
+    path.push_back(v);
+  }
+  return std::vector<int32_t>(path.rbegin(), path.rend());
+}
+
+}  // namespace
+
+void print_exact_costs(const cheminsExacts& exact, bool paths) {
+  for (std::size_t v = 0; v < exact.sommets.size(); ++v) {
+    const coutExact& c = exact.sommets[v];
+    const std::string cost = !c.atteint ? "aucun" : !c.borne ? "-infini" : std::to_string(c.cout);
+    print_line(" Meilleurs chemin : " + std::to_string(v) + " = " + cost + "\n");
+    if (paths && c.borne) print_line(" Chemin : " + joined(exact_path(exact, static_cast<int32_t>(v))) + "\n");
+  }
+  if (!exact.cycleNegatif.empty()) print_line("cycle négatif : " + cycle_text(exact) + "\n");
+}
+
+bool has_negative_value(const graphe& dj) {
+  for (std::size_t k = 0; k < nombreArcsLus(dj); ++k) {
+    if (dj.Val[k] < 0 && arcConsidere(dj, k)) return true;
+  }
+  return false;
+}
+
+std::string dijkstra_errors(const parcours& p, const cheminsExacts& exact) {
+  if (!exact.cycleNegatif.empty()) {
+    return "valeurs négatives : un cycle négatif (" + cycle_text(exact) +
+           ") rend les meilleurs coûts sans objet (show_graph --bellman-ford le montre)";
+  }
+  uint64_t differ = 0;
+  std::string first;
+  for (std::size_t v = 0; v < exact.sommets.size() && v < p.chemin.size(); ++v) {
+    const coutExact& c = exact.sommets[v];
+    // djikstra prints -1 for a vertex it does not reach.
+    const int64_t best = c.atteint ? c.cout : -1;
+    if (p.chemin[v].cout == best) continue;
+    if (differ++ == 0) {
+      first = "sommet " + std::to_string(v) + " : " + std::to_string(p.chemin[v].cout) + " au lieu de " +
+              std::to_string(best);
+    }
+  }
+  if (differ == 0) return "";
+  const std::string which = differ > 1
+                                ? std::to_string(differ) + " coûts affichés ne sont pas les meilleurs, le premier"
+                                : std::string("1 coût affiché n'est pas le meilleur");
+  return "valeurs négatives : " + which + " : " + first + " (show_graph --bellman-ford donne les coûts exacts)";
+}
+
+std::string dijkstra_unchecked() {
+  return "valeurs négatives : les coûts affichés par la méthode de Dijkstra peuvent ne pas être les meilleurs ; "
+         "au-delà de " +
+         std::to_string(kMaxComparedArcs) + " arcs, show_graph ne les compare pas aux coûts exacts " +
+         "(show_graph --bellman-ford les calcule)";
+}

@@ -1,0 +1,88 @@
+#include "exact_costs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console_capture.h"
+#include "main.h"
+
+namespace {
+
+struct arc {
+  int32_t initial, value, term;
+};
+
+graphe graph_of(int32_t n, const std::vector<arc>& arcs) {
+  graphe dj;
+  dj.nbSommets = n;
+  dj.nbArcs = static_cast<int32_t>(arcs.size());
+  for (const arc& a : arcs) {
+    dj.Initial.push_back(a.initial);
+    dj.Val.push_back(a.value);
+    dj.Term.push_back(a.term);
+  }
+  return dj;
+}
+
+struct NoticeCase {
+  const char* name;
+  int32_t n;
+  std::vector<arc> arcs;
+  std::string notice;
+};
+
+const NoticeCase kNotices[] = {
+    {"no negative value", 3, {{0, 5, 1}, {1, 2, 2}}, ""},
+    {"negative values Dijkstra gets right", 3, {{0, 5, 1}, {0, 2, 2}, {2, -4, 1}}, ""},
+    {"a settled vertex lowered too late",
+     4,
+     {{0, 1, 1}, {0, 3, 2}, {2, -3, 1}, {1, 1, 3}},
+     "valeurs négatives : 1 coût affiché n'est pas le meilleur : sommet 3 : 2 au lieu de 1 (show_graph "
+     "--bellman-ford donne les coûts exacts)"},
+    {"several costs",
+     5,
+     {{0, 1, 1}, {0, 3, 2}, {2, -3, 1}, {1, 1, 3}, {1, 1, 4}},
+     "valeurs négatives : 2 coûts affichés ne sont pas les meilleurs, le premier : sommet 3 : 2 au lieu de 1 "
+     "(show_graph --bellman-ford donne les coûts exacts)"},
+    {"a cost of -1 is a cost", 3, {{0, 1, 1}, {0, 2, 2}, {2, -3, 1}}, ""},
+    {"a negative cycle",
+     3,
+     {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}},
+     "valeurs négatives : un cycle négatif (1 -> 2 -> 1, de valeur -4) rend les meilleurs coûts sans objet "
+     "(show_graph --bellman-ford le montre)"},
+};
+
+TEST(DijkstraErrors, SaysHowDijkstrasCostsDifferFromTheExactOnes) {
+  for (const NoticeCase& c : kNotices) {
+    SCOPED_TRACE(c.name);
+    const graphe dj = graph_of(c.n, c.arcs);
+    EXPECT_EQ(dijkstra_errors(meilleursChemins(dj, 0), meilleursCheminsExacts(dj, 0)), c.notice);
+  }
+}
+
+TEST(HasNegativeValue, LooksAtTheArcsConsideredOnly) {
+  EXPECT_FALSE(has_negative_value(graph_of(2, {{0, 1, 1}})));
+  EXPECT_TRUE(has_negative_value(graph_of(2, {{0, 1, 1}, {1, -1, 0}})));
+  graphe past = graph_of(2, {{0, 1, 1}, {1, -1, 0}});
+  past.nbArcs = 1;
+  EXPECT_FALSE(has_negative_value(past));
+  EXPECT_FALSE(has_negative_value(graph_of(2, {{0, -1, 5}})));
+}
+
+TEST(PrintExactCosts, PrintsEveryVertexThenTheCycle) {
+  const graphe dj = graph_of(5, {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}, {0, -1, 3}});
+  const captured_output out = capture_cout([&] { print_exact_costs(meilleursCheminsExacts(dj, 0), true); });
+  EXPECT_EQ(out.text,
+            " Meilleurs chemin : 0 = 0\n Chemin : 0\n"
+            " Meilleurs chemin : 1 = -infini\n"
+            " Meilleurs chemin : 2 = -infini\n"
+            " Meilleurs chemin : 3 = -1\n Chemin : 0 -> 3\n"
+            " Meilleurs chemin : 4 = aucun\n"
+            "cycle négatif : 1 -> 2 -> 1, de valeur -4\n");
+  EXPECT_TRUE(flushed_after_every_line(out));
+}
+
+}  // namespace
