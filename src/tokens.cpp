@@ -34,8 +34,9 @@ void count_line_ends(line_count& lines, const char* first, const char* last, std
   for (const char* p = first + 1; p < last;) {
     const std::size_t block = std::min<std::size_t>(static_cast<std::size_t>(last - p), 255);
     unsigned char in_block = 0;
+    const char* const before = p - 1;  // the byte before each of the block's
     for (std::size_t i = 0; i < block; ++i) {
-      in_block = static_cast<unsigned char>(in_block + (p[i] == '\r') + ((p[i] == '\n') & (p[i - 1] != '\r')));
+      in_block = static_cast<unsigned char>(in_block + (p[i] == '\r') + ((p[i] == '\n') & (before[i] != '\r')));
     }
     found += in_block;
     p += block;
