@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "check_text.h"
 #include "failing_allocator.h"
 #include "main.h"
 #include "support.h"
@@ -328,23 +329,7 @@ TEST(CheminVers, LeavesThePathAsItWasWhenAnAllocationFails) {
 }
 
 void expect_same_verification(const verification& got, const verification& want) {
-  EXPECT_EQ(got.ouvert, want.ouvert);
-  EXPECT_EQ(got.nbSommetsLu, want.nbSommetsLu);
-  EXPECT_EQ(got.nbSommets, want.nbSommets);
-  EXPECT_EQ(got.nbArcsLu, want.nbArcsLu);
-  EXPECT_EQ(got.nbArcs, want.nbArcs);
-  EXPECT_EQ(got.nbArcsLus, want.nbArcsLus);
-  EXPECT_EQ(got.nbErreurs, want.nbErreurs);
-  EXPECT_EQ(got.nbAvertissements, want.nbAvertissements);
-  EXPECT_EQ(got.nbOmis, want.nbOmis);
-  ASSERT_EQ(got.constats.size(), want.constats.size());
-  for (std::size_t i = 0; i < got.constats.size(); ++i) {
-    EXPECT_EQ(got.constats[i].ligne, want.constats[i].ligne);
-    EXPECT_EQ(got.constats[i].colonne, want.constats[i].colonne);
-    EXPECT_EQ(got.constats[i].erreur, want.constats[i].erreur);
-    EXPECT_EQ(got.constats[i].genre, want.constats[i].genre);
-    EXPECT_EQ(got.constats[i].message, want.constats[i].message);
-  }
+  EXPECT_EQ(check_text(got), check_text(want));
 }
 
 // The sort of the findings takes less room, or none, when it cannot have

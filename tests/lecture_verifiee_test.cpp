@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "check_text.h"
 #include "description_check.h"
 #include "main.h"
 #include "support.h"
@@ -15,25 +16,7 @@ namespace {
 
 // Expects two checks of the same file to say the same, finding for finding.
 void expect_same_check(const verification& got, const verification& want) {
-  EXPECT_EQ(got.ouvert, want.ouvert);
-  EXPECT_EQ(got.nbSommetsLu, want.nbSommetsLu);
-  EXPECT_EQ(got.nbSommets, want.nbSommets);
-  EXPECT_EQ(got.nbArcsLu, want.nbArcsLu);
-  EXPECT_EQ(got.nbArcs, want.nbArcs);
-  EXPECT_EQ(got.nbArcsLus, want.nbArcsLus);
-  EXPECT_EQ(got.nbErreurs, want.nbErreurs);
-  EXPECT_EQ(got.nbAvertissements, want.nbAvertissements);
-  EXPECT_EQ(got.nbOmis, want.nbOmis);
-  ASSERT_EQ(got.constats.size(), want.constats.size());
-  for (std::size_t i = 0; i < got.constats.size(); ++i) {
-    const constat& g = got.constats[i];
-    const constat& w = want.constats[i];
-    EXPECT_EQ(g.ligne, w.ligne) << w.message;
-    EXPECT_EQ(g.colonne, w.colonne) << w.message;
-    EXPECT_EQ(g.erreur, w.erreur) << w.message;
-    EXPECT_EQ(g.genre, w.genre) << w.message;
-    EXPECT_EQ(g.message, w.message);
-  }
+  EXPECT_EQ(check_text(got), check_text(want));
 }
 
 // Files of every shape the reader and the check tell apart.

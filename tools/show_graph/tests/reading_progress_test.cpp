@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "check_text.h"
 #include "console_capture.h"
 #include "temp_files.h"
 
@@ -25,24 +26,7 @@ progress drawn_every_time(std::ostringstream& out, time_point& now) {
 }
 
 void expect_same_check(const verification& got, const verification& want) {
-  EXPECT_EQ(got.ouvert, want.ouvert);
-  EXPECT_EQ(got.nbSommetsLu, want.nbSommetsLu);
-  EXPECT_EQ(got.nbSommets, want.nbSommets);
-  EXPECT_EQ(got.nbArcsLu, want.nbArcsLu);
-  EXPECT_EQ(got.nbArcs, want.nbArcs);
-  EXPECT_EQ(got.nbArcsLus, want.nbArcsLus);
-  EXPECT_EQ(got.nbErreurs, want.nbErreurs);
-  EXPECT_EQ(got.nbAvertissements, want.nbAvertissements);
-  EXPECT_EQ(got.nbOmis, want.nbOmis);
-  ASSERT_EQ(got.constats.size(), want.constats.size());
-  for (std::size_t i = 0; i < got.constats.size(); ++i) {
-    SCOPED_TRACE(want.constats[i].message);
-    EXPECT_EQ(got.constats[i].ligne, want.constats[i].ligne);
-    EXPECT_EQ(got.constats[i].colonne, want.constats[i].colonne);
-    EXPECT_EQ(got.constats[i].erreur, want.constats[i].erreur);
-    EXPECT_EQ(got.constats[i].genre, want.constats[i].genre);
-    EXPECT_EQ(got.constats[i].message, want.constats[i].message);
-  }
+  EXPECT_EQ(check_text(got), check_text(want));
 }
 
 // The arcs of a file several chunks long: 40000 arcs of some 12 bytes.
