@@ -89,8 +89,7 @@ int main(int argc, char** argv) {
   liberer(dj);
 
   std::cerr << "whole_run" << (discard ? " --discard" : "") << (checked ? " --checked" : "") << ": "
-            << (checked ? "lectureVerifiee " : "lecture ") << lecture_s << " s, djikstra "
-            << djikstra_s << " s\n";
+            << (checked ? "lectureVerifiee " : "lecture ") << lecture_s << " s, djikstra " << djikstra_s << " s\n";
   if (!read) {
     std::cerr << "whole_run: cannot read " << argv[at] << '\n';
     return 1;
