@@ -8,26 +8,28 @@
 
 namespace graphe_internal {
 
-// An open-addressing table of arcs from one vertex to another, each with
-// where it was seen: it grows by doubling up to room for `most` arcs, and no
-// arc is added past them.
+// An open-addressing table of the arcs from one vertex to another, up to
+// `most` of them, each with where it was seen. The table, which every arc
+// probes, holds their ends alone, so that it stays small for the caches;
+// where they were seen is kept in the order they came.
 template <typename Place>
 struct arc_pairs {
   std::vector<std::uint64_t> keys;  // the two ends of each arc, plus one; 0 for an empty slot
-  std::vector<Place> seen;          // where each arc was seen
-  std::size_t count = 0;
+  std::vector<std::uint32_t> seen;  // per slot: the arc's index in `places`
+  std::vector<Place> places;        // where each arc was seen, in order
 };
 
-// Looks for an arc from `from` to `to`, vertices of 0 or more: returns true
-// and sets `at` to where it was seen, or adds it, seen at `at`, and returns
-// false. Past the `most` arcs held, an arc is not added.
+// Looks for an arc from `from` to `to`, vertices of 0 or more, among the
+// first `most` ones: returns true and sets `at` to where it was seen, or
+// returns false and, if there is room, adds it, seen at `at`.
 template <typename Place>
 bool seen_before(arc_pairs<Place>& t, int32_t from, int32_t to, Place& at, std::size_t most) {
   const std::uint64_t key = ((static_cast<std::uint64_t>(from) << 32) | static_cast<std::uint32_t>(to)) + 1;
-  if (2 * (t.count + 1) > t.keys.size() && t.count < most) {
-    // Twice the arcs held, so that a probe finds an empty slot soon.
+  const std::size_t count = t.places.size();
+  if (2 * (count + 1) > t.keys.size() && count < most) {
+    // Twice as many slots as arcs, so that a probe finds an empty one soon.
     std::vector<std::uint64_t> keys(t.keys.empty() ? 64 : 2 * t.keys.size(), 0);
-    std::vector<Place> seen(keys.size());
+    std::vector<std::uint32_t> seen(keys.size(), 0);
     for (std::size_t i = 0; i < t.keys.size(); ++i) {
       if (t.keys[i] == 0) continue;
       std::size_t j = static_cast<std::size_t>((t.keys[i] * 0x9E3779B97F4A7C15u) >> 20) & (keys.size() - 1);
@@ -43,15 +45,15 @@ bool seen_before(arc_pairs<Place>& t, int32_t from, int32_t to, Place& at, std::
   std::size_t j = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 20) & mask;
   while (t.keys[j] != 0) {
     if (t.keys[j] == key) {
-      at = t.seen[j];
+      at = t.places[t.seen[j]];
       return true;
     }
     j = (j + 1) & mask;
   }
-  if (t.count < most) {
+  if (count < most) {
     t.keys[j] = key;
-    t.seen[j] = at;
-    ++t.count;
+    t.seen[j] = static_cast<std::uint32_t>(count);
+    t.places.push_back(at);
   }
   return false;
 }

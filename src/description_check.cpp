@@ -94,6 +94,12 @@ struct arc_lines {
   std::size_t shift = 0;  // the place in its arc, as lecture reads it, of the line's first number
   position line_at;       // of the current line's first number
   kept_word extra;        // of its last arc begun inside it, as the line shows it
+  // A line short of numbers waits for the next one: the two may hold whole
+  // arcs between them, an arc broken over two lines, which lecture reads as
+  // meant.
+  bool short_waiting = false;
+  position short_at;
+  std::uint64_t short_count = 0;
 };
 
 // How the arcs are judged.
@@ -158,10 +164,12 @@ position after(position word, std::uint64_t size) {
   return position{word.ligne, word.colonne + static_cast<int64_t>(size)};
 }
 
-bool skip_label(check_steps& s, token_place& place) { return skip_token(*s.src, place, &s.lines, &s.label); }
+bool skip_label(check_steps& s, token_source& src, token_place& place) {
+  return skip_token(src, place, &s.lines, &s.label);
+}
 
-[[gnu::always_inline]] inline bool read_token(check_steps& s, std::string_view& token) {
-  if (!next_token(*s.src, token, s.lines, s.at)) return false;
+[[gnu::always_inline]] inline bool read_token(check_steps& s, token_source& src, std::string_view& token) {
+  if (!next_token(src, token, s.lines, s.at)) return false;
   s.line_before = s.lines.line_ends != s.line_ends_at_last;
   s.line_ends_at_last = s.lines.line_ends;
   return true;
@@ -389,15 +397,40 @@ void at_graphe(check_steps& s, std::string_view /*token*/) {
 // The first arc begins a line of arcs, whatever comes before it on its line.
 void arcs_begin(check_steps& s, std::string_view /*token*/) { s.line_before = true; }
 
+// "ligne de 2 nombres au lieu de 3".
+std::string line_of(std::uint64_t numbers, std::uint64_t usual) {
+  return "ligne de " + std::to_string(numbers) + (numbers > 1 ? " nombres" : " nombre") + " au lieu de " +
+         std::to_string(usual);
+}
+
+void report_short(check_steps& s, position at, std::uint64_t numbers, bool fin_next) {
+  report(s, genreConstat::ligneCourte, at, [&] {
+    return line_of(numbers, s.layout.usual) +
+           (fin_next ? " : « FIN », lu comme le nombre qui manque, ne termine pas les arcs"
+                     : " : les arcs qui suivent sont lus décalés");
+  });
+}
+
+// Whether the line short of numbers that waits (see arc_lines), and the
+// current one, hold whole arcs between them.
+bool broken_arc(const arc_lines& l) { return l.short_waiting && (l.short_count + l.on_line) % 3 == 0; }
+
 // The verdict on a line of arcs once it ends; `fin_next` says that "FIN" is
-// what ends it. Returns whether it reported the line. The findings waiting
-// for an arc it leaves unfinished are dropped.
+// what ends it. Returns whether it reported the line, or keeps it waiting.
+// The findings waiting for an arc it leaves unfinished are dropped.
 bool close_line(check_steps& s, bool fin_next) {
   s.waiting.clear();
   s.tentative = false;
   arc_lines& l = s.layout;
   const std::uint64_t c = l.on_line;
-  if (l.free || c == 0) return false;
+  if (l.free) return false;
+  if (l.short_waiting) {
+    const bool whole = c > 0 && broken_arc(l);
+    l.short_waiting = false;
+    if (whole) return false;
+    report_short(s, l.short_at, l.short_count, false);
+  }
+  if (c == 0) return false;
   if (l.usual == 0) {
     // The first line gives the usual count. One of 1, 2 or 4 numbers is one
     // arc short of a number or with one too many; one of 5, 7 or more that is
@@ -413,15 +446,18 @@ bool close_line(check_steps& s, bool fin_next) {
     l.usual = 3;
   }
   if (c % 3 == 0) return false;
-  const std::string counts = "ligne de " + std::to_string(c) + " nombres au lieu de " + std::to_string(l.usual);
   if (c < l.usual) {
-    report(s, genreConstat::ligneCourte, l.line_at, [&] {
-      return counts + (fin_next ? " : « FIN », lu comme le nombre qui manque, ne termine pas les arcs"
-                                : " : les arcs qui suivent sont lus décalés");
-    });
+    if (fin_next) {
+      report_short(s, l.line_at, c, true);
+    } else {
+      l.short_waiting = true;
+      l.short_at = l.line_at;
+      l.short_count = c;
+    }
   } else {
-    report(s, genreConstat::ligneLongue, l.extra.at,
-           [&] { return shown(l.extra) + " en trop : " + counts + ", les arcs qui suivent sont lus décalés"; });
+    report(s, genreConstat::ligneLongue, l.extra.at, [&] {
+      return shown(l.extra) + " en trop : " + line_of(c, l.usual) + ", les arcs qui suivent sont lus décalés";
+    });
   }
   return true;
 }
@@ -611,9 +647,12 @@ inline bool in_graph(const check_steps& s, int32_t vertex) { return vertex >= 0 
   check_number(s, token, term, 2);
 }
 
-void arc_initial(check_steps& s, std::string_view token) { check_initial(s, token, read_number(token)); }
-void arc_value(check_steps& s, std::string_view token) { check_value(s, token, read_number(token)); }
-void arc_term(check_steps& s, std::string_view token) { check_term(s, token, read_number(token)); }
+// read_number() of an arc token, inlined where the check reads every one.
+[[gnu::always_inline]] inline nombreLu arc_number(std::string_view token) { return read_number_inlined(token); }
+
+void arc_initial(check_steps& s, std::string_view token) { check_initial(s, token, arc_number(token)); }
+void arc_value(check_steps& s, std::string_view token) { check_value(s, token, arc_number(token)); }
+void arc_term(check_steps& s, std::string_view token) { check_term(s, token, arc_number(token)); }
 
 // The declared arc count against the arcs read, where both are as the file
 // means them; `cut` says that the end of the file cut the last arc, which
@@ -653,10 +692,10 @@ void fin(check_steps& s) {
   // This "FIN" ends its line as the file means it where the line holds whole
   // arcs before it.
   const arc_lines& l = s.layout;
-  s.aligned = l.free || s.line_before || l.on_line % 3 == 0;
+  s.aligned = l.free || s.line_before || l.on_line % 3 == 0 || broken_arc(l);
   close_line(s, true);
   std::string_view token;
-  if (read_token(s, token)) {
+  if (read_token(s, *s.src, token)) {
     report(s, genreConstat::apresFin, here(s), [] { return std::string("mots après « FIN », jamais lus"); });
   }
   check_arc_count(s, false);
@@ -675,6 +714,17 @@ void ended(check_steps& s, input_end where) {
   if (s.state == judging::over) return;
   // The findings of an arc that the end cuts stand as lecture reads it.
   report_whole_arc(s);
+  // The line that waits is an arc broken over two lines if the last one ends
+  // it, and the arcs end as lecture reads them.
+  arc_lines& l = s.layout;
+  if (l.short_waiting) {
+    if (broken_arc(l)) {
+      s.aligned = true;
+    } else {
+      report_short(s, l.short_at, l.short_count, false);
+    }
+    l.short_waiting = false;
+  }
   // Read shifted, the arcs end as the lines show them.
   const bool cut = s.aligned ? where == input_end::inside_arc : s.layout.on_line % 3 != 0;
   if (cut) {
@@ -693,9 +743,9 @@ struct read_check_steps {
   check_steps& check;
 };
 
-bool skip_label(read_check_steps& s, token_place& place) { return skip_label(s.check, place); }
-[[gnu::always_inline]] inline bool read_token(read_check_steps& s, std::string_view& token) {
-  return read_token(s.check, token);
+bool skip_label(read_check_steps& s, token_source& src, token_place& place) { return skip_label(s.check, src, place); }
+[[gnu::always_inline]] inline bool read_token(read_check_steps& s, token_source& src, std::string_view& token) {
+  return read_token(s.check, src, token);
 }
 void label(read_check_steps& s, token_place place) {
   label(s.record, place);
@@ -727,17 +777,17 @@ void arcs_begin(read_check_steps& s, std::string_view token) {
 }
 // Each arc token is read as a number once, for the record and the check.
 void arc_initial(read_check_steps& s, std::string_view token) {
-  const nombreLu initial = read_number(token);
+  const nombreLu initial = arc_number(token);
   s.record.initial = initial.valeur;
   check_initial(s.check, token, initial);
 }
 void arc_value(read_check_steps& s, std::string_view token) {
-  const nombreLu value = read_number(token);
+  const nombreLu value = arc_number(token);
   s.record.value = value.valeur;
   check_value(s.check, token, value);
 }
 void arc_term(read_check_steps& s, std::string_view token) {
-  const nombreLu term = read_number(token);
+  const nombreLu term = arc_number(token);
   append_arc(s.record, term.valeur);
   check_term(s.check, token, term);
 }
@@ -766,7 +816,7 @@ verification check_description(token_source& src) {
   check_steps steps;
   steps.src = &src;
   steps.v = &v;
-  walk_description(steps);
+  walk_description(src, steps);
   v.nbArcsLus = steps.arcs_read;
   sort_findings(v);
   return v;
@@ -782,7 +832,7 @@ verification read_and_check_description(graphe& dj, token_source& src, std::stre
   check.v = &v;
   read_check_steps steps{record, check};
   try {
-    walk_description(steps);
+    walk_description(src, steps);
   } catch (...) {
     restore(dj, old);
     throw;

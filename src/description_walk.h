@@ -19,11 +19,11 @@ enum class input_end {
   between_arcs,   // after the last token of an arc
 };
 
-// Reads the tokens of a description file and calls these functions on
-// `steps`, in file order; they are found by the type of the record `steps`:
-//   skip_label(steps, place), read_token(steps, token)
-//                               skip_token() and next_token() on the steps'
-//                               token source, which they may count lines of;
+// Reads the tokens of `src` and calls these functions on `steps`, in file
+// order; they are found by the type of the record `steps`:
+//   skip_label(steps, src, place), read_token(steps, src, token)
+//                               skip_token() and next_token() on `src`, whose
+//                               lines the steps may count;
 //   label(steps, place)         the first token, skipped rather than read:
 //                               only where it is (see skip_token()), since
 //                               it may be of any length and is seldom used;
@@ -41,35 +41,35 @@ enum class input_end {
 //   ended(steps, where)         once a read finds no token.
 // Each view is valid only during its call.
 template <typename Steps>
-void walk_description(Steps& steps) {
+void walk_description(token_source& src, Steps& steps) {
   token_place first;
-  bool more = skip_label(steps, first);
+  bool more = skip_label(steps, src, first);
   if (more) label(steps, first);
   std::string_view token;
-  more = more && read_token(steps, token);
+  more = more && read_token(steps, src, token);
   echo(steps, more, token);
   if (!more) return ended(steps, input_end::before_count);
   for (; token != "nb_arc";) {
     vertex_count(steps, token);
-    if (!read_token(steps, token)) return ended(steps, input_end::before_nb_arc);
+    if (!read_token(steps, src, token)) return ended(steps, input_end::before_nb_arc);
   }
   at_nb_arc(steps, token);
   for (;;) {
-    if (!read_token(steps, token)) return ended(steps, input_end::before_graphe);
+    if (!read_token(steps, src, token)) return ended(steps, input_end::before_graphe);
     if (token == "graphe") break;
     arc_count(steps, token);
   }
   at_graphe(steps, token);
-  if (!read_token(steps, token)) return ended(steps, input_end::before_arcs);
+  if (!read_token(steps, src, token)) return ended(steps, input_end::before_arcs);
   arcs_begin(steps, token);
   // "FIN" ends the arcs only where an arc would begin.
   while (token != "FIN") {
     arc_initial(steps, token);
-    if (!read_token(steps, token)) return ended(steps, input_end::inside_arc);
+    if (!read_token(steps, src, token)) return ended(steps, input_end::inside_arc);
     arc_value(steps, token);
-    if (!read_token(steps, token)) return ended(steps, input_end::inside_arc);
+    if (!read_token(steps, src, token)) return ended(steps, input_end::inside_arc);
     arc_term(steps, token);
-    if (!read_token(steps, token)) return ended(steps, input_end::between_arcs);
+    if (!read_token(steps, src, token)) return ended(steps, input_end::between_arcs);
   }
   fin(steps);
 }

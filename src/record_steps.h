@@ -42,8 +42,10 @@ struct record_steps {
   int32_t value;
 };
 
-inline bool skip_label(record_steps& s, token_place& place) { return skip_token(s.src, place); }
-inline bool read_token(record_steps& s, std::string_view& token) { return next_token(s.src, token); }
+inline bool skip_label(record_steps& /*s*/, token_source& src, token_place& place) { return skip_token(src, place); }
+inline bool read_token(record_steps& /*s*/, token_source& src, std::string_view& token) {
+  return next_token(src, token);
+}
 
 // The token after the label is echoed whole, however long: where the stream
 // cannot go back, it is kept should it be cut.

@@ -174,8 +174,9 @@ inline bool is_cut(const token_source& src, std::string_view token) {
 // decimal digits, 0 when no digit follows the sign; values beyond the 32-bit
 // range saturate to the nearest bound instead of wrapping. And its shape: a
 // plain integer is the sign and one or more digits and nothing else, read
-// exactly unless it is beyond 32 bits. One pass over the token.
-[[gnu::always_inline]] inline nombreLu read_number(std::string_view token) {
+// exactly unless it is beyond 32 bits. One pass over the token. Inlined
+// wherever it is called: read_number() leaves it to the compiler.
+[[gnu::always_inline]] inline nombreLu read_number_inlined(std::string_view token) {
   constexpr int64_t kCap = int64_t{1} << 31;  // one past INT32_MAX, INT32_MIN's magnitude
   std::size_t i = 0;
   bool negative = false;
@@ -213,6 +214,8 @@ inline bool is_cut(const token_source& src, std::string_view token) {
   }
   return n;
 }
+
+inline nombreLu read_number(std::string_view token) { return read_number_inlined(token); }
 
 inline int32_t token_value(std::string_view token) { return read_number(token).valeur; }
 

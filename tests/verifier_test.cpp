@@ -131,6 +131,12 @@ const CheckCase kCases[] = {
     {"a short line among lines of three",
      "g 3\nnb_arc 4\ngraphe\n0 5 1\n1 2 2\n1 3\n2 1 0\nFIN\n",
      {"6:1 ligneCourte erreur: ligne de 2 nombres au lieu de 3" + kShifted}},
+    {"a line of one number",
+     "g 3\nnb_arc 3\ngraphe\n0 5 1\n1\n2 1 0\nFIN\n",
+     {"5:1 ligneCourte erreur: ligne de 1 nombre au lieu de 3" + kShifted}},
+    // Lecture reads an arc broken over two lines as meant.
+    {"an arc broken over two lines", "g 3\nnb_arc 3\ngraphe\n0 5 1\n1 2\n2\n2 1 0\nFIN\n", {}},
+    {"the last arc broken over two lines", "g 3\nnb_arc 2\ngraphe\n0 5 1\n1 2\n2 FIN\n", {}},
     {"a short first line",
      "g 3\nnb_arc 2\ngraphe\n0 5\n1 2 2\nFIN\n",
      {"4:1 ligneCourte erreur: ligne de 2 nombres au lieu de 3" + kShifted}},
