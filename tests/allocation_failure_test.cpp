@@ -383,10 +383,12 @@ class made_buf : public std::streambuf {
   }
 
  private:
+  // Each index is checked against the length of its part before it is
+  // narrowed, so the narrowing is exact on a 32-bit size_t as well.
   char at(std::uint64_t k) const {
-    if (k < head_.size()) return head_[k];
+    if (k < head_.size()) return head_[static_cast<std::size_t>(k)];
     k -= head_.size();
-    return k < count_ ? fill_ : tail_[k - count_];
+    return k < count_ ? fill_ : tail_[static_cast<std::size_t>(k - count_)];
   }
   std::string head_;
   std::uint64_t count_;
