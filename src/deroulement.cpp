@@ -1,6 +1,4 @@
-#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "arcs.h"
@@ -29,15 +27,8 @@ struct step_record {
 }  // namespace
 
 etapesDijkstra deroulement(const graphe& dj, int32_t enter) {
-  const std::size_t n = graphe_internal::vertex_count(dj);
   etapesDijkstra d;
-  parcours& p = d.fin;
-  p.enter = enter;
-  p.chemin.assign(n, way{-1, -1});
-  const std::unique_ptr<bool[]> CC(new bool[n]());
   step_record record{&d.etapes};
-  p.enterInGraph = graphe_internal::settle_best_paths(dj, n, enter, p.chemin, CC.get(),
-                                                      graphe_internal::predecessors::exact, record);
-  p.CC.assign(CC.get(), CC.get() + n);
+  d.fin = graphe_internal::best_paths(dj, enter, record);
   return d;
 }

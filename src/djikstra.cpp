@@ -31,15 +31,8 @@ void print_costs(const std::vector<way>& chemin) {
 }  // namespace
 
 parcours meilleursChemins(const graphe& dj, int32_t enter) {
-  const std::size_t n = vertex_count(dj);
-  parcours p;
-  p.enter = enter;
-  p.chemin.assign(n, way{-1, -1});
-  const std::unique_ptr<bool[]> CC(new bool[n]());
   no_record none;
-  p.enterInGraph = settle_best_paths(dj, n, enter, p.chemin, CC.get(), predecessors::exact, none);
-  p.CC.assign(CC.get(), CC.get() + n);
-  return p;
+  return graphe_internal::best_paths(dj, enter, none);
 }
 
 bool djikstra(graphe& dj, int32_t enter) {

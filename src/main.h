@@ -358,8 +358,11 @@ void liberer(graphe& dj);
 // first nbArcsCompares. Keeps the first 100 findings of each kind and counts
 // the others in `nbOmis`. Memory is bounded whatever the file: a chunk of
 // it, the findings kept, the first nbArcsCompares arcs, and the first 64
-// bytes of a word however long. Time: O(size of the file).
+// bytes of a word however long. Time: O(size of the file). The second form
+// checks the stream `in` from where it stands, standard input for instance,
+// as an open file is checked.
 verification verifier(std::string mon_fichier);
+verification verifier(std::istream& in);
 
 // lectureVerifiee()
 //

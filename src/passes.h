@@ -8,8 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "arcs.h"
 #include "cost_heap.h"
 #include "main.h"
 #include "out_arcs.h"
@@ -114,6 +116,20 @@ bool settle_best_paths(const graphe& dj, std::size_t n, int32_t enter, std::vect
     settle_from(heap, g, enter, chemin, CC, record);
   }
   return true;
+}
+
+// The best paths from `enter` as meilleursChemins() returns them, with exact
+// predecessors, telling `record` each step.
+template <typename Recorder>
+parcours best_paths(const graphe& dj, int32_t enter, Recorder& record) {
+  const std::size_t n = vertex_count(dj);
+  parcours p;
+  p.enter = enter;
+  p.chemin.assign(n, way{-1, -1});
+  const std::unique_ptr<bool[]> CC(new bool[n]());
+  p.enterInGraph = settle_best_paths(dj, n, enter, p.chemin, CC.get(), predecessors::exact, record);
+  p.CC.assign(CC.get(), CC.get() + n);
+  return p;
 }
 
 }  // namespace graphe_internal

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <ios>
+#include <istream>
 #include <string>
 
 #include "description_check.h"
@@ -14,5 +15,10 @@ verification verifier(std::string mon_fichier) {
   if (!graphe_internal::open_description(mon_fichier, file, src, size)) {
     return graphe_internal::unopened_file();
   }
+  return graphe_internal::check_description(src);
+}
+
+verification verifier(std::istream& in) {
+  graphe_internal::token_source src = graphe_internal::make_token_source(in);
   return graphe_internal::check_description(src);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "check_text.h"
 #include "description_check.h"
 #include "main.h"
 #include "support.h"
@@ -291,6 +292,10 @@ TEST(Verifier, GivesOneErrorAtTheCauseOfEachMistake) {
     EXPECT_EQ(v.nbErreurs, errors);
     EXPECT_EQ(v.nbAvertissements, v.constats.size() - errors);
     expect_summary_of_lecture(v, path);
+    // Checked from a stream (standard input for show_graph), the file gives
+    // the same check, field for field.
+    std::istringstream in(c.text);
+    EXPECT_EQ(check_text(verifier(in)), check_text(v));
   }
 }
 

@@ -1,15 +1,11 @@
 #include "exact_costs.h"
 
 #include <cstddef>
-#include <iostream>
 #include <vector>
 
-namespace {
+#include "result_line.h"
 
-void print_line(const std::string& line) {
-  std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
-  std::cout.flush();
-}
+namespace {
 
 std::string joined(const std::vector<int32_t>& vertices) {
   std::string text;
@@ -45,10 +41,10 @@ void print_exact_costs(const cheminsExacts& exact, bool paths) {
   for (std::size_t v = 0; v < exact.sommets.size(); ++v) {
     const coutExact& c = exact.sommets[v];
     const std::string cost = !c.atteint ? "aucun" : !c.borne ? "-infini" : std::to_string(c.cout);
-    print_line(" Meilleurs chemin : " + std::to_string(v) + " = " + cost + "\n");
-    if (paths && c.borne) print_line(" Chemin : " + joined(exact_path(exact, static_cast<int32_t>(v))) + "\n");
+    print_result_line(" Meilleurs chemin : " + std::to_string(v) + " = " + cost + "\n");
+    if (paths && c.borne) print_result_line(" Chemin : " + joined(exact_path(exact, static_cast<int32_t>(v))) + "\n");
   }
-  if (!exact.cycleNegatif.empty()) print_line("cycle négatif : " + cycle_text(exact) + "\n");
+  if (!exact.cycleNegatif.empty()) print_result_line("cycle négatif : " + cycle_text(exact) + "\n");
 }
 
 bool has_negative_value(const graphe& dj) {

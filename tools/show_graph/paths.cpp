@@ -2,18 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <string>
 #include <vector>
 
-namespace {
-
-void print_line(const std::string& line) {
-  std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
-  std::cout.flush();
-}
-
-}  // namespace
+#include "result_line.h"
 
 void print_costs_and_paths(const parcours& p) {
   std::vector<int32_t> path;
@@ -32,7 +24,7 @@ void print_costs_and_paths(const parcours& p) {
       }
     }
     line += '\n';
-    print_line(line);
+    print_result_line(line);
   }
 }
 

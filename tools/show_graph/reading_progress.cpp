@@ -75,23 +75,38 @@ void measure(counted_input& counted) {
   counted.size = end - here;
 }
 
-verification read_counted(graphe& dj, std::streambuf& from, progress& p, const std::string& name) {
-  counted_input counted(from, p, name);
-  measure(counted);
-  std::istream in(&counted);
-  return lectureVerifiee(dj, in);
+// Reads `file` (standard input for "-") with `through_stream` on a stream
+// that shows its progress on `p`, or with `through_name` where the module
+// must say itself why the file cannot be read.
+template <typename ThroughName, typename ThroughStream>
+verification read_through_progress(const std::string& file, progress& p, ThroughName through_name,
+                                   ThroughStream through_stream) {
+  const auto counted_read = [&](std::streambuf& from, const std::string& name) {
+    counted_input counted(from, p, name);
+    measure(counted);
+    std::istream in(&counted);
+    return through_stream(in);
+  };
+  if (file == kStandardInput) return counted_read(*standard_input().rdbuf(), "l'entrée standard");
+  // The module refuses these names, and says so in its finding.
+  if (file.find('\0') != std::string::npos) return through_name(file);
+  std::filebuf opened;
+  if (opened.open(file, std::ios::in | std::ios::binary) == nullptr) return through_name(file);
+  // A folder opens for reading on POSIX systems and fails at its first read.
+  std::istream probe(&opened);
+  if (probe.peek() == std::istream::traits_type::eof() && probe.bad()) return through_name(file);
+  return counted_read(opened, file);
 }
 
 }  // namespace
 
 verification read_showing_progress(graphe& dj, const std::string& file, progress& p) {
-  if (file == kStandardInput) return read_counted(dj, *standard_input().rdbuf(), p, "l'entrée standard");
-  // The module refuses these names, and says so in its finding.
-  if (file.find('\0') != std::string::npos) return lectureVerifiee(dj, file);
-  std::filebuf opened;
-  if (opened.open(file, std::ios::in | std::ios::binary) == nullptr) return lectureVerifiee(dj, file);
-  // A folder opens for reading on POSIX systems and fails at its first read.
-  std::istream probe(&opened);
-  if (probe.peek() == std::istream::traits_type::eof() && probe.bad()) return lectureVerifiee(dj, file);
-  return read_counted(dj, opened, p, file);
+  return read_through_progress(
+      file, p, [&](const std::string& name) { return lectureVerifiee(dj, name); },
+      [&](std::istream& in) { return lectureVerifiee(dj, in); });
+}
+
+verification check_showing_progress(const std::string& file, progress& p) {
+  return read_through_progress(
+      file, p, [](const std::string& name) { return verifier(name); }, [](std::istream& in) { return verifier(in); });
 }

@@ -14,3 +14,9 @@
 // file that cannot be opened or read, or a name holding a NUL character,
 // gives lectureVerifiee()'s own finding.
 verification read_showing_progress(graphe& dj, const std::string& file, progress& p);
+
+// check_showing_progress()
+//
+// Checks the file named `file`, standard input for "-", as verifier() does,
+// keeping no arc, and shows on `p` how far it is, as read_showing_progress().
+verification check_showing_progress(const std::string& file, progress& p);

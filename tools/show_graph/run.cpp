@@ -26,6 +26,7 @@
 #include "reading_progress.h"
 #include "render.h"
 #include "report.h"
+#include "result_line.h"
 #include "standard_input.h"
 #include "start_vertex.h"
 #include "writing_progress.h"
@@ -69,10 +70,7 @@ int cannot_read(const std::string& file) {
 // --verifier: the findings and their count, nothing else. A file that cannot
 // be read is not checked: a fault like any other.
 int check_only(const std::string& file, progress& p) {
-  graphe dj;
-  std::string echo;
-  const verification v = read_quietly(dj, file, p, echo);
-  liberer(dj);
+  const verification v = check_showing_progress(file, p);
   if (!v.ouvert) return cannot_read(file);
   // Compilers name standard input so in their findings.
   print_findings(v, file == kStandardInput ? "<stdin>" : file);
@@ -104,13 +102,6 @@ uint64_t exact_lines(const cheminsExacts& exact, bool paths) {
     lines += static_cast<uint64_t>(
         std::count_if(exact.sommets.begin(), exact.sommets.end(), [](const coutExact& c) { return c.borne; }));
   return lines;
-}
-
-// One line of the tool's own on standard output, written and flushed like
-// the module's.
-void print_text_line(const std::string& line) {
-  std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
-  std::cout.flush();
 }
 
 // Writes the drawings asked for, of the best paths `paths`; returns false if
@@ -229,8 +220,8 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
     const std::vector<std::string> lines = listed ? passes_list(*passes) : passes_table(*passes);
     if (!lines.empty()) {
       written.expected += 1 + lines.size();
-      print_text_line("\n");
-      for (const std::string& line : lines) print_text_line(line);
+      print_result_line("\n");
+      for (const std::string& line : lines) print_result_line(line);
     }
   }
   if (drawing && !draw(cl, dj, *paths, p)) return kStatusFailed;
