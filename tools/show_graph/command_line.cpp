@@ -126,7 +126,10 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
       "Un FICHIER qui commence par un tiret se donne après -- (show_graph -- -graphe.txt).\n"
       "Le dessin (--dot, --svg, --png) est refusé au-delà de " +
       std::to_string(kMaxDrawnVertices) + " sommets ou de " + std::to_string(kMaxDrawnArcs) +
-      " arcs.\n"
+      " arcs ;\n"
+      "celui de l'arbre (--arbre), au-delà de " +
+      std::to_string(kMaxTreeVertices) +
+      " sommets atteints.\n"
       "Statut de sortie : 0 si tout va bien, 1 si --verifier trouve une erreur,\n"
       "2 si show_graph ne peut pas faire ce qui est demandé.");
   app.formatter_fn(french_help);
@@ -162,11 +165,15 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
       add_file_option("--dot", out.dot_file, "écrit le dessin du graphe en langage DOT (Graphviz)");
   CLI::Option* const svg = add_file_option("--svg", out.svg_file, "dessine le graphe en SVG");
   CLI::Option* const png = add_file_option("--png", out.png_file, "dessine le graphe en PNG");
+  app.add_flag("--arbre", out.tree, "ne dessine que l'arbre des meilleurs chemins depuis SOMMET")
+      ->disable_flag_override();
+  CLI::Option* const html =
+      add_file_option("--html", out.html_file, "écrit une page HTML qui montre les étapes une à une");
 
   // CLI11 reads "--dot=" as "--dot" and takes the next argument for its file,
   // which may be the graph file itself.
   for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
-    for (const CLI::Option* opt : {dot, svg, png}) {
+    for (const CLI::Option* opt : {dot, svg, png, html}) {
       if (argv[i] == opt->get_name() + "=") return fail(option_fault(opt));
     }
   }
@@ -204,6 +211,7 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
   out.dot = dot->count() > 0;
   out.svg = svg->count() > 0;
   out.png = png->count() > 0;
+  out.html = html->count() > 0;
 
   // Given twice, an option would be half done: the last file taken, the
   // first forgotten.
@@ -212,8 +220,12 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
   }
   if (const std::string fault = leftover_fault(app.remaining()); !fault.empty()) return fail(fault + kHelpHint);
   if (app.count("FICHIER") == 0) return fail(std::string("nombre d'arguments incorrect") + kHelpHint);
-  if (out.check && (out.start_given || out.paths || out.steps || out.exact || out.dot || out.svg || out.png)) {
+  if (out.check && (out.start_given || out.paths || out.steps || out.exact || out.dot || out.svg || out.png ||
+                    out.tree || out.html)) {
     return fail(std::string("--verifier ne prend que FICHIER, sans SOMMET ni autre option") + kHelpHint);
+  }
+  if (out.tree && !(out.dot || out.svg || out.png || out.html)) {
+    return fail(std::string("--arbre va avec --dot, --svg, --png ou --html") + kHelpHint);
   }
   return std::nullopt;
 }

@@ -21,6 +21,9 @@ struct command_line {
   std::string svg_file;
   bool png = false;
   std::string png_file;
+  bool tree = false;  // --arbre: the drawings show the best-path tree alone
+  bool html = false;  // --html: the page that steps through the passes
+  std::string html_file;
 };
 
 // Parses the arguments of main() into `out` with CLI11: options in any order,
@@ -30,5 +33,5 @@ struct command_line {
 // (--version) on standard output, 2 after one line on standard error for an
 // unknown option, a missing value, a value given to a flag, an option given
 // more than once, a wrong number of arguments or options that do not go
-// together.
+// together (--arbre without a drawing or a page to apply to among them).
 std::optional<int> parse_command_line(int argc, char** argv, command_line& out);

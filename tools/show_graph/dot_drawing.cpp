@@ -2,28 +2,186 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
 
+// Above this many edges they are straight and the layout's passes bounded:
+// curved edges and unbounded passes take minutes on a thousand edges.
 constexpr uint64_t kCurvedArcs = 150;
+const char* const kBoundedLayout = "  rankdir=LR;\n  graph [splines=line, nslimit=1, nslimit1=1, mclimit=0.1];\n";
+const char* const kRankedLayout = "  rankdir=LR;\n";
+// A graph of that many arcs is rarely a hierarchy: a spring model puts
+// neighbours side by side, as a map does its towns, in a fraction of the
+// time that ranks take.
+const char* const kSpringLayout = "  layout=neato;\n  overlap=false;\n";
 
 const char* const kFont = "DejaVu Sans";
 const char* const kTreeColour = "#1f5fa8";
 const char* const kStartFill = "#dbe9f6";
 const char* const kFaintColour = "#b0b0b0";
+const char* const kLoopColour = "#d9730d";
+const char* const kLoopCaption = "en orange : des prédécesseurs qui bouclent sans mener au départ (valeurs négatives)";
 
 bool reached(const parcours& p, std::size_t v) { return p.chemin[v].cout != -1; }
 
-std::string node_line(const parcours& p, std::size_t v) {
+// Where the predecessors of a vertex lead, as cheminVers() would find.
+enum class path_state : unsigned char { unknown, walking, found, loops };
+
+// The path state of every vertex reached of `p`, in O(n): each walk back
+// along the predecessors stops at a vertex already known, and gives its
+// state to the vertices it went through, or "loops" to all of them if it
+// came back to one of its own.
+std::vector<path_state> path_states(const parcours& p) {
+  const std::size_t n = p.chemin.size();
+  std::vector<path_state> state(n, path_state::unknown);
+  if (!p.enterInGraph) return state;
+  state[static_cast<std::size_t>(p.enter)] = path_state::found;
+  std::vector<std::size_t> walk;
+  for (std::size_t v = 0; v < n; ++v) {
+    std::size_t u = v;
+    while (state[u] == path_state::unknown && reached(p, u)) {
+      state[u] = path_state::walking;
+      walk.push_back(u);
+      const int32_t prec = p.chemin[u].prec;
+      if (prec < 0 || static_cast<std::size_t>(prec) >= n) break;
+      u = static_cast<std::size_t>(prec);
+    }
+    const path_state end = state[u] == path_state::found ? path_state::found : path_state::loops;
+    for (const std::size_t w : walk) state[w] = end;
+    walk.clear();
+  }
+  return state;
+}
+
+// How an arc is drawn.
+enum class arc_style { plain, tree, loop, faint, ignored };
+
+// The styles of every arc read of `dj`; `loops` is set if one is a loop's.
+std::vector<arc_style> arc_styles(const graphe& dj, const parcours& p, bool& loops) {
+  const std::vector<std::size_t> tree = best_path_tree(dj, p);
+  const std::vector<path_state> state = path_states(p);
+  std::vector<arc_style> style(nombreArcsLus(dj), arc_style::plain);
+  loops = false;
+  for (std::size_t k = 0; k < style.size(); ++k) {
+    if (!arcDansLeGraphe(dj, k)) continue;
+    const auto v = static_cast<std::size_t>(dj.Term[k]);
+    if (!arcConsidere(dj, k)) {
+      style[k] = arc_style::ignored;
+    } else if (tree[v] == k) {
+      // The start's own arc closes a loop: no path from the start takes it.
+      const bool leads_back = state[v] == path_state::found && dj.Term[k] != p.enter;
+      style[k] = leads_back ? arc_style::tree : arc_style::loop;
+      loops = loops || !leads_back;
+    } else if (!reached(p, static_cast<std::size_t>(dj.Initial[k]))) {
+      style[k] = arc_style::faint;
+    }
+  }
+  return style;
+}
+
+std::string node_line(const parcours& p, const std::vector<path_state>& state, std::size_t v) {
+  const std::string number = std::to_string(v);
   const std::string cost = reached(p, v) ? std::to_string(p.chemin[v].cout) : "–";
-  std::string line = "  " + std::to_string(v) + " [label=\"" + std::to_string(v) + "\\n" + cost + "\"";
+  std::string line = "  " + number + " [id=\"s" + number + "\", label=\"" + number + "\\n" + cost + "\"";
   if (static_cast<int32_t>(v) == p.enter) {
     line += std::string(", style=filled, fillcolor=\"") + kStartFill + "\", color=\"" + kTreeColour + "\", penwidth=2";
+  } else if (state[v] == path_state::loops) {
+    line += std::string(", color=\"") + kLoopColour + "\", penwidth=2";
   } else if (!reached(p, v)) {
     line += std::string(", color=\"") + kFaintColour + "\", fontcolor=\"" + kFaintColour + "\"";
   }
   return line + "];\n";
+}
+
+// The attributes of an arc of style `style` after its label. The arcs of
+// the tree weigh more, so that the layout keeps them short and straight;
+// the others leave the ranks to them.
+std::string arc_attributes(arc_style style) {
+  switch (style) {
+    case arc_style::tree:
+      return std::string(", color=\"") + kTreeColour + "\", fontcolor=\"" + kTreeColour + "\", penwidth=2, weight=10";
+    case arc_style::loop:
+      return std::string(", color=\"") + kLoopColour + "\", fontcolor=\"" + kLoopColour + "\", penwidth=2, weight=10";
+    case arc_style::faint: return std::string(", color=\"") + kFaintColour + "\", fontcolor=\"" + kFaintColour + "\"";
+    case arc_style::ignored:
+      return std::string(", style=dashed, color=\"") + kFaintColour + "\", fontcolor=\"" + kFaintColour + "\"";
+    case arc_style::plain: break;
+  }
+  return "";
+}
+
+// The edge of arc `k`, written from its head to its tail when `reversed`
+// (the attributes then say where its head is drawn).
+std::string edge_line(const graphe& dj, std::size_t k, const std::string& attributes, bool reversed = false) {
+  const int32_t tail = reversed ? dj.Term[k] : dj.Initial[k];
+  const int32_t head = reversed ? dj.Initial[k] : dj.Term[k];
+  return "  " + std::to_string(tail) + " -> " + std::to_string(head) + " [id=\"a" + std::to_string(k) + "\", label=\"" +
+         std::to_string(dj.Val[k]) + "\"" + attributes + "];\n";
+}
+
+// The depth of each vertex in the blue tree, the start's 0, from the arcs
+// of style `style`; -1 for a vertex outside it.
+std::vector<int64_t> tree_depths(const graphe& dj, const parcours& p, const std::vector<arc_style>& style) {
+  const std::size_t n = p.chemin.size();
+  std::vector<int64_t> depth(n, -1);
+  if (!p.enterInGraph) return depth;
+  std::vector<std::size_t> parent(n, kNoTreeArc);
+  for (std::size_t k = 0; k < style.size(); ++k) {
+    if (style[k] == arc_style::tree) {
+      parent[static_cast<std::size_t>(dj.Term[k])] = static_cast<std::size_t>(dj.Initial[k]);
+    }
+  }
+  depth[static_cast<std::size_t>(p.enter)] = 0;
+  std::vector<std::size_t> walk;
+  for (std::size_t v = 0; v < n; ++v) {
+    // Blue arcs lead back to the start: each walk ends at a known depth.
+    for (std::size_t u = v; depth[u] < 0 && parent[u] != kNoTreeArc; u = parent[u]) walk.push_back(u);
+    for (auto w = walk.rbegin(); w != walk.rend(); ++w) depth[*w] = depth[parent[*w]] + 1;
+    walk.clear();
+  }
+  return depth;
+}
+
+// For each arc, the later arc drawn with it as one edge both ways, or
+// kNoTreeArc: the first arc of the same value and style not yet paired that
+// runs the other way, in file order. The arcs of the tree and of its loops
+// stand alone, and so do self loops.
+std::vector<std::size_t> both_ways_partners(const graphe& dj, const std::vector<arc_style>& style) {
+  std::vector<std::size_t> partner(style.size(), kNoTreeArc);
+  // The arcs waiting for a partner, by their ends, value and style.
+  std::map<std::tuple<int32_t, int32_t, int32_t, arc_style>, std::vector<std::size_t>> waiting;
+  for (std::size_t k = 0; k < style.size(); ++k) {
+    if (!arcDansLeGraphe(dj, k) || style[k] == arc_style::tree || style[k] == arc_style::loop ||
+        dj.Initial[k] == dj.Term[k]) {
+      continue;
+    }
+    const auto reverse = waiting.find({dj.Term[k], dj.Initial[k], dj.Val[k], style[k]});
+    if (reverse != waiting.end() && !reverse->second.empty()) {
+      partner[reverse->second.front()] = k;
+      partner[k] = k;  // drawn with an earlier arc
+      reverse->second.erase(reverse->second.begin());
+    } else {
+      waiting[{dj.Initial[k], dj.Term[k], dj.Val[k], style[k]}].push_back(k);
+    }
+  }
+  return partner;
+}
+
+std::string graph_head(const char* layout) {
+  std::string text = "digraph graphe {\n";
+  text += layout;
+  text += std::string("  node [shape=circle, fontname=\"") + kFont + "\", fontsize=12];\n";
+  text += std::string("  edge [fontname=\"") + kFont + "\", fontsize=10];\n";
+  return text;
+}
+
+std::string graph_tail(bool loops) {
+  if (!loops) return "}\n";
+  return std::string("  label=\"") + kLoopCaption + "\";\n  labelloc=b;\n  fontname=\"" + kFont +
+         "\";\n  fontsize=11;\n  fontcolor=\"" + kLoopColour + "\";\n}\n";
 }
 
 }  // namespace
@@ -46,27 +204,72 @@ uint64_t drawn_arcs(const graphe& dj) {
   return count;
 }
 
-std::string dot_drawing(const graphe& dj, const parcours& p) {
-  const std::size_t n = p.chemin.size();
-  std::string text = "digraph graphe {\n  rankdir=LR;\n";
-  if (drawn_arcs(dj) > kCurvedArcs) text += "  graph [splines=line, nslimit=1, nslimit1=1, mclimit=0.1];\n";
-  text += std::string("  node [shape=circle, fontname=\"") + kFont + "\", fontsize=12];\n";
-  text += std::string("  edge [fontname=\"") + kFont + "\", fontsize=10];\n";
-  for (std::size_t v = 0; v < n; ++v) text += node_line(p, v);
-
-  const std::vector<std::size_t> tree = best_path_tree(dj, p);
-  for (std::size_t k = 0; k < nombreArcsLus(dj); ++k) {
-    if (!arcDansLeGraphe(dj, k)) continue;
-    text += "  " + std::to_string(dj.Initial[k]) + " -> " + std::to_string(dj.Term[k]) + " [label=\"" +
-            std::to_string(dj.Val[k]) + "\"";
-    if (!arcConsidere(dj, k)) {
-      text += std::string(", style=dashed, color=\"") + kFaintColour + "\", fontcolor=\"" + kFaintColour + "\"";
-    } else if (tree[static_cast<std::size_t>(dj.Term[k])] == k) {
-      text += std::string(", color=\"") + kTreeColour + "\", fontcolor=\"" + kTreeColour + "\", penwidth=2";
-    } else if (!reached(p, static_cast<std::size_t>(dj.Initial[k]))) {
-      text += std::string(", color=\"") + kFaintColour + "\", fontcolor=\"" + kFaintColour + "\"";
-    }
-    text += "];\n";
+std::string full_drawing_refusal(const graphe& dj) {
+  const char* const tree = " (--arbre dessine l'arbre des meilleurs chemins)";
+  if (dj.nbSommets > kMaxDrawnVertices) {
+    return "dessin refusé : le graphe a " + std::to_string(dj.nbSommets) + " sommets, un dessin en montre " +
+           std::to_string(kMaxDrawnVertices) + " au plus" + tree;
   }
-  return text + "}\n";
+  if (const uint64_t arcs = drawn_arcs(dj); arcs > kMaxDrawnArcs) {
+    return "dessin refusé : le graphe a " + std::to_string(arcs) + " arcs, un dessin en montre " +
+           std::to_string(kMaxDrawnArcs) + " au plus" + tree;
+  }
+  return "";
+}
+
+std::string tree_drawing_refusal(const parcours& p) {
+  const auto vertices =
+      static_cast<uint64_t>(std::count_if(p.chemin.begin(), p.chemin.end(), [](const way& w) { return w.cout != -1; }));
+  if (vertices <= kMaxTreeVertices) return "";
+  return "dessin refusé : l'arbre des meilleurs chemins a " + std::to_string(vertices) +
+         " sommets, un dessin en montre " + std::to_string(kMaxTreeVertices) + " au plus";
+}
+
+std::string dot_drawing(const graphe& dj, const parcours& p) {
+  const bool spring = drawn_arcs(dj) > kCurvedArcs;
+  std::string text = graph_head(spring ? kSpringLayout : kRankedLayout);
+  const std::vector<path_state> state = path_states(p);
+  for (std::size_t v = 0; v < p.chemin.size(); ++v) text += node_line(p, state, v);
+
+  bool loops = false;
+  const std::vector<arc_style> style = arc_styles(dj, p, loops);
+  const std::vector<std::size_t> partner = both_ways_partners(dj, style);
+  const std::vector<int64_t> depth = tree_depths(dj, p, style);
+  for (std::size_t k = 0; k < style.size(); ++k) {
+    if (!arcDansLeGraphe(dj, k) || partner[k] == k) continue;
+    std::string attributes = arc_attributes(style[k]);
+    if (partner[k] != kNoTreeArc) attributes += ", dir=both";
+    // In ranks, the vertices of the blue tree lie at their depth in it, from
+    // the start onwards: every other arc between two of them weighs nothing
+    // and points away from the start, drawn with its head where it belongs.
+    // ("constraint=false" or "minlen=0" would do better, but Graphviz 2.43
+    // frees some such layouts twice.)
+    const int64_t from = depth[static_cast<std::size_t>(dj.Initial[k])];
+    const int64_t to = depth[static_cast<std::size_t>(dj.Term[k])];
+    const bool reversed = !spring && style[k] != arc_style::tree && from >= 0 && to >= 0 && to < from;
+    if (!spring && style[k] != arc_style::tree && from >= 0 && to >= 0) {
+      attributes += ", weight=0";
+      if (reversed && partner[k] == kNoTreeArc) attributes += ", dir=back";
+    }
+    text += edge_line(dj, k, attributes, reversed);
+  }
+  return text + graph_tail(loops);
+}
+
+std::string dot_tree_drawing(const graphe& dj, const parcours& p) {
+  const std::vector<path_state> state = path_states(p);
+  const auto vertices = static_cast<uint64_t>(std::count_if(
+      state.begin(), state.end(), [](path_state s) { return s == path_state::found || s == path_state::loops; }));
+  std::string text = graph_head(vertices > kCurvedArcs ? kBoundedLayout : kRankedLayout);
+  for (std::size_t v = 0; v < p.chemin.size(); ++v) {
+    if (reached(p, v)) text += node_line(p, state, v);
+  }
+  bool loops = false;
+  const std::vector<arc_style> style = arc_styles(dj, p, loops);
+  for (std::size_t k = 0; k < style.size(); ++k) {
+    if (style[k] == arc_style::tree || style[k] == arc_style::loop) {
+      text += edge_line(dj, k, arc_attributes(style[k]));
+    }
+  }
+  return text + graph_tail(loops);
 }

@@ -1,4 +1,4 @@
-// The drawing of a graph and of its best paths, in Graphviz's DOT language.
+// The drawings of a graph and of its best paths, in Graphviz's DOT language.
 #pragma once
 
 #include <cstddef>
@@ -8,10 +8,13 @@
 
 #include "main.h"
 
-// Above these counts a drawing is refused: it is no longer readable, and
-// Graphviz's layout of it can take minutes.
+// Above these counts a drawing of the whole graph is refused: it is no
+// longer readable, and Graphviz's layout of it can take minutes.
 inline constexpr int32_t kMaxDrawnVertices = 300;
 inline constexpr uint64_t kMaxDrawnArcs = 1000;
+// Above this many vertices reached a drawing of the best-path tree is
+// refused, for the same reasons; a tree lays out far quicker than a graph.
+inline constexpr uint64_t kMaxTreeVertices = 2500;
 
 // For each vertex of `p`, the best paths of `dj`, the position of the arc of
 // the best-path tree that enters it, or kNoTreeArc: of the arcs the best
@@ -26,14 +29,34 @@ std::vector<std::size_t> best_path_tree(const graphe& dj, const parcours& p);
 // graph.
 uint64_t drawn_arcs(const graphe& dj);
 
+// The line that refuses a drawing of the whole of `dj` for its size, and
+// says that --arbre draws the tree; empty if it can be drawn.
+std::string full_drawing_refusal(const graphe& dj);
+
+// The line that refuses a drawing of the best-path tree of `p` for its size;
+// empty if it can be drawn.
+std::string tree_drawing_refusal(const parcours& p);
+
 // The drawing of `dj` with its best paths `p`, in the DOT language: a node
-// per vertex labelled with its number and, below, the cost of its best path
-// (a dash where none); an edge per drawn arc, in file order, labelled with
-// its value, parallel arcs as parallel edges. The start and the arcs of the
-// best-path tree (for each vertex reached, the arc from its predecessor that
-// gives its cost) stand out in blue; the vertices not reached and the arcs
-// leaving them are faint; the arcs past the declared count, which the best
-// paths ignore, are dashed and faint. Above 150 drawn arcs the edges are
-// straight and the layout's passes bounded, which keeps the layout of up to
-// kMaxDrawnArcs arcs within seconds.
+// per vertex, with the id "sV", labelled with its number and, below, the
+// cost of its best path (a dash where none); an edge per drawn arc, with the
+// id "aK" of its position K, in file order, labelled with its value, parallel
+// arcs as parallel edges. Two arcs that join two vertices both ways with the
+// same value and the same style are one edge with a head at each end, a road
+// given both ways, with the id of the first. The start and the arcs of the
+// best-path tree whose paths lead back to the start stand out in blue, and
+// the layout follows them, from the start onwards; where negative values
+// made predecessors loop without leading back to the start, the vertices
+// and the arcs of those loops are orange, and a caption says so. The
+// vertices not reached and the arcs leaving them are faint; the arcs past
+// the declared count, which the best paths ignore, are dashed and faint.
+// Up to 150 drawn arcs the vertices lie in ranks, at their depth in the blue
+// tree; above, Graphviz's spring model (neato) lays them out, as a map, which
+// keeps a drawing of up to kMaxDrawnArcs arcs within a second or so.
 std::string dot_drawing(const graphe& dj, const parcours& p);
+
+// The drawing of the best-path tree of `p` alone, in the DOT language: the
+// vertices reached, with their ids and labels as in dot_drawing(), and for
+// each the arc of the tree that enters it, laid out as a tree from the start,
+// coloured as there.
+std::string dot_tree_drawing(const graphe& dj, const parcours& p);

@@ -22,7 +22,8 @@ struct picture {
   std::string bytes{};
 };
 
-// Lays out the drawing `dot` (DOT text) once with Graphviz's dot layout and
+// Lays out the drawing `dot` (DOT text) once with the layout its "layout"
+// attribute names, Graphviz's dot where it names none, and
 // draws each of `pictures` in its format into its `bytes`, setting `drawn`
 // for each one made; the caller writes the files, so that a file that
 // cannot be written is said like any other. A PNG is scaled down to at most

@@ -41,7 +41,10 @@ void render(const std::string& dot, std::vector<picture>& pictures) {
   agseterr(AGMAX);
   GVC_t* const gvc = gvContext();
   Agraph_t* const g = agmemread(dot.c_str());
-  if (g != nullptr && gvLayout(gvc, g, "dot") == 0) {
+  // The layout the drawing names, as Graphviz's own programs take it.
+  const char* layout = g != nullptr ? agget(g, const_cast<char*>("layout")) : nullptr;
+  if (layout == nullptr || *layout == '\0') layout = "dot";
+  if (g != nullptr && gvLayout(gvc, g, layout) == 0) {
     for (picture& p : pictures) {
       // The resolution is the layout's, read when rendering: set for the PNG
       // alone, so that the SVG keeps its size in points.

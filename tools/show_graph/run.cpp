@@ -17,6 +17,7 @@
 #include "exact_costs.h"
 #include "file_error.h"
 #include "findings.h"
+#include "html_page.h"
 #include "main.h"
 #include "memory_need.h"
 #include "passes_table.h"
@@ -104,37 +105,87 @@ uint64_t exact_lines(const cheminsExacts& exact, bool paths) {
   return lines;
 }
 
-// Writes the drawings asked for, of the best paths `paths`; returns false if
-// one of them was not made, each such fault said in one line.
-bool draw(const command_line& cl, const graphe& dj, const parcours& paths, progress& shown) {
-  if (dj.nbSommets > kMaxDrawnVertices) {
-    report("dessin refusé : le graphe a " + std::to_string(dj.nbSommets) + " sommets, un dessin en montre " +
-           std::to_string(kMaxDrawnVertices) + " au plus");
-    return false;
-  }
-  if (const uint64_t arcs = drawn_arcs(dj); arcs > kMaxDrawnArcs) {
-    report("dessin refusé : le graphe a " + std::to_string(arcs) + " arcs, un dessin en montre " +
-           std::to_string(kMaxDrawnArcs) + " au plus");
-    return false;
-  }
-  const std::string dot = dot_drawing(dj, paths);
+// The picture that Graphviz draws of `dot` into `bytes` for the page.
+struct page_picture {
+  std::string dot;
+  std::string absent;  // why the page has no drawing
+  bool tree = false;
+};
+
+// What the page shows of the drawing: the full one, or the tree with
+// --arbre or where the full one is refused for its size.
+page_picture page_dot(const command_line& cl, const graphe& dj, const parcours& paths, const std::string& refused) {
+  page_picture page;
+  page.tree = cl.tree || !refused.empty();
+  page.absent = page.tree && !cl.tree ? tree_drawing_refusal(paths) : refused;
+  if (!can_render()) page.absent = "cette version de show_graph ne sait pas dessiner (elle est faite sans Graphviz)";
+  if (page.absent.empty()) page.dot = page.tree ? dot_tree_drawing(dj, paths) : dot_drawing(dj, paths);
+  return page;
+}
+
+// Writes the drawings and the page asked for, of the best paths `paths` and
+// the passes `passes`; returns false if one of them was not made, each such
+// fault said in one line. Graphviz lays out one drawing: the files' or,
+// where those are refused, the page's tree.
+bool draw(const command_line& cl, const graphe& dj, const verification& v, const etapesDijkstra* passes,
+          const parcours& paths, progress& shown) {
+  const bool files = cl.dot || cl.svg || cl.png;
+  const std::string refused = cl.tree ? tree_drawing_refusal(paths) : full_drawing_refusal(dj);
   bool made = true;
-  if (cl.dot) {
+  std::string dot;
+  if (files && !refused.empty()) {
+    report(refused);
+    made = false;
+  } else if (files) {
+    dot = cl.tree ? dot_tree_drawing(dj, paths) : dot_drawing(dj, paths);
+  }
+  if (cl.dot && !dot.empty()) {
     if (const std::string why = write_whole_file(cl.dot_file, dot); !why.empty()) {
       report("impossible d'écrire le fichier " + quoted(cl.dot_file) + " : " + why);
       made = false;
     }
   }
   std::vector<picture> pictures;
-  if (cl.svg) pictures.push_back(picture{"svg", cl.svg_file});
-  if (cl.png) pictures.push_back(picture{"png", cl.png_file});
-  if (pictures.empty()) return made;
-  progress_show(shown, progress_step::drawing, kDrawingText);
-  render(dot, pictures);
+  if (!dot.empty()) {
+    if (cl.svg) pictures.push_back(picture{"svg", cl.svg_file});
+    if (cl.png) pictures.push_back(picture{"png", cl.png_file});
+  }
+  page_picture page;
+  if (cl.html) {
+    page = page_dot(cl, dj, paths, refused);
+    // Where the files are drawn, their drawing is the page's.
+    if (page.absent.empty()) {
+      if (dot.empty()) dot = page.dot;
+      pictures.push_back(picture{"svg", ""});
+    }
+  }
+  if (!pictures.empty()) {
+    progress_show(shown, progress_step::drawing, kDrawingText);
+    render(dot, pictures);
+  }
   for (const picture& p : pictures) {
+    if (p.file.empty()) continue;
     const std::string why = p.drawn ? write_whole_file(p.file, p.bytes) : "Graphviz n'a pas pu faire le dessin";
     if (!why.empty()) {
       report("impossible de dessiner dans le fichier " + quoted(p.file) + " : " + why);
+      made = false;
+    }
+  }
+  if (cl.html) {
+    page_drawing drawing;
+    drawing.tree = page.tree;
+    drawing.absent = page.absent;
+    if (page.absent.empty()) {
+      const picture& made_for_page = pictures.back();
+      if (made_for_page.drawn) {
+        drawing.svg = made_for_page.bytes;
+      } else {
+        drawing.absent = "Graphviz n'a pas pu faire le dessin";
+      }
+    }
+    const std::string text = html_page(cl.file, dj, v, *passes, drawing);
+    if (const std::string why = write_whole_file(cl.html_file, text); !why.empty()) {
+      report("impossible d'écrire le fichier " + quoted(cl.html_file) + " : " + why);
       made = false;
     }
   }
@@ -179,7 +230,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
     report("matrices non affichées (" + std::to_string(dj.nbSommets) + " sommets, plus de " +
            std::to_string(kMaxMatrixVertices) + ")");
   }
-  const bool drawing = cl.dot || cl.svg || cl.png;
+  const bool drawing = cl.dot || cl.svg || cl.png || cl.html;
   progress_show(p, progress_step::computing, kComputingText);
   // With a negative value Dijkstra's costs may not be the best ones: the
   // exact ones are printed, or compared with them where that costs less than
@@ -191,7 +242,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
   // The best paths are computed once, for the passes, the paths, the
   // drawing and the comparison alike; alone, djikstra prints them.
   std::optional<etapesDijkstra> passes;
-  if (cl.steps) passes = deroulement(dj, start.value);
+  if (cl.steps || cl.html) passes = deroulement(dj, start.value);
   std::optional<parcours> paths;
   if (passes) {
     paths = passes->fin;
@@ -215,7 +266,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
   } else if (negative && !cl.exact) {
     report(dijkstra_unchecked());
   }
-  if (passes) {
+  if (cl.steps) {
     const bool listed = cl.steps_list || dj.nbSommets > kMaxTableVertices;
     const std::vector<std::string> lines = listed ? passes_list(*passes) : passes_table(*passes);
     if (!lines.empty()) {
@@ -224,7 +275,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
       for (const std::string& line : lines) print_result_line(line);
     }
   }
-  if (drawing && !draw(cl, dj, *paths, p)) return kStatusFailed;
+  if (drawing && !draw(cl, dj, v, passes ? &*passes : nullptr, *paths, p)) return kStatusFailed;
   return 0;
 }
 

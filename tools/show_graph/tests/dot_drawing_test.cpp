@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "main.h"
@@ -63,6 +66,142 @@ TEST(BestPathTree, TakesForEachVertexTheArcFromItsPredecessor) {
 TEST(DrawnArcs, CountsTheArcsReadWithBothEndsInTheGraph) {
   EXPECT_EQ(drawn_arcs(graph_of(3, {{0, 1, 1}, {1, 1, 2}, {2, 1, 3}, {-1, 1, 0}}, 1)), 2U);
   EXPECT_EQ(drawn_arcs(graph_of(0, {{0, 1, 0}}, 1)), 0U);
+}
+
+// The edges of a DOT drawing, each as "aK" with " both" for an edge with a
+// head at each end and " blue", " orange", " faint" for its colour, in the
+// order of the text.
+std::vector<std::string> edges_of(const std::string& dot) {
+  std::vector<std::string> edges;
+  std::istringstream lines(dot);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(" -> ") == std::string::npos) continue;
+    const std::size_t id = line.find("id=\"") + 4;
+    std::string edge = line.substr(id, line.find('"', id) - id);
+    if (line.find("dir=both") != std::string::npos) edge += " both";
+    if (line.find("#1f5fa8") != std::string::npos) edge += " blue";
+    if (line.find("#d9730d") != std::string::npos) edge += " orange";
+    if (line.find("#b0b0b0") != std::string::npos) edge += " faint";
+    edges.push_back(edge);
+  }
+  return edges;
+}
+
+// The vertices of the nodes of a DOT drawing, read from their ids "sV", in
+// the order of the text.
+std::vector<std::string> nodes_of(const std::string& dot) {
+  std::vector<std::string> nodes;
+  std::istringstream lines(dot);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t id = line.find("[id=\"s");
+    if (id == std::string::npos || line.find(" -> ") != std::string::npos) continue;
+    const std::size_t number = id + 6;
+    nodes.push_back(line.substr(number, line.find('"', number) - number));
+  }
+  return nodes;
+}
+
+struct DrawingCase {
+  const char* name;
+  int32_t n;
+  std::vector<arc> arcs;
+  int32_t declared;  // -1: all arcs read
+  std::vector<std::string> edges;
+};
+
+const DrawingCase kDrawings[] = {
+    {"a road both ways is two edges when one way is in the tree",
+     3,
+     {{0, 1, 1}, {1, 7, 2}, {2, 7, 1}},
+     -1,
+     {"a0 blue", "a1 blue", "a2"}},
+    {"both ways, neither in the tree",
+     4,
+     {{0, 1, 1}, {0, 1, 2}, {1, 5, 2}, {2, 5, 1}},
+     -1,
+     {"a0 blue", "a1 blue", "a2 both"}},
+    {"different values stay two edges",
+     4,
+     {{0, 1, 1}, {0, 1, 2}, {1, 5, 2}, {2, 6, 1}},
+     -1,
+     {"a0 blue", "a1 blue", "a2", "a3"}},
+    {"the pairs are made one to one, in file order",
+     4,
+     {{0, 1, 1}, {0, 1, 2}, {1, 5, 2}, {1, 5, 2}, {2, 5, 1}},
+     -1,
+     {"a0 blue", "a1 blue", "a2 both", "a3"}},
+    {"a self loop stands alone", 2, {{0, 1, 1}, {1, 3, 1}, {1, 3, 1}}, -1, {"a0 blue", "a1", "a2"}},
+    {"a faint arc does not pair with a dashed one",
+     3,
+     {{0, 1, 1}, {2, 4, 1}, {1, 4, 2}},
+     2,
+     {"a0 blue", "a1 faint", "a2 faint"}},
+    {"faint arcs both ways pair", 3, {{1, 4, 2}, {2, 4, 1}}, -1, {"a0 both faint"}},
+    {"negative values: the loop is orange and nothing is blue but the start",
+     3,
+     {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}},
+     -1,
+     {"a0", "a1 orange", "a2 orange"}},
+    {"negative values: a path that leads back stays blue",
+     4,
+     {{0, 1, 1}, {0, 3, 2}, {2, -3, 1}, {1, 1, 3}},
+     -1,
+     {"a0", "a1 blue", "a2 blue", "a3 blue"}},
+    {"the arc that lowered the start closes a loop", 2, {{0, 1, 1}, {1, -5, 0}}, -1, {"a0 blue", "a1 orange"}},
+};
+
+TEST(DotDrawing, DrawsEachArcOnceInItsStyle) {
+  for (const DrawingCase& c : kDrawings) {
+    SCOPED_TRACE(c.name);
+    const graphe dj = graph_of(c.n, c.arcs, c.declared < 0 ? static_cast<int32_t>(c.arcs.size()) : c.declared);
+    const std::string dot = dot_drawing(dj, meilleursChemins(dj, 0));
+    EXPECT_EQ(edges_of(dot), c.edges);
+    const bool orange =
+        std::any_of(c.edges.begin(), c.edges.end(), [](const std::string& e) { return e.find("orange") != e.npos; });
+    EXPECT_EQ(dot.find("label=\"en orange : des prédécesseurs qui bouclent") != std::string::npos, orange);
+  }
+}
+
+TEST(DotTreeDrawing, DrawsTheVerticesReachedAndTheArcsOfTheTree) {
+  const graphe sample = graph_of(5, {{0, 4, 1}, {0, 1, 2}, {1, 5, 3}, {2, 2, 1}, {2, 8, 3}, {3, 3, 4}, {4, 1, 0}}, 7);
+  const std::string tree = dot_tree_drawing(sample, meilleursChemins(sample, 0));
+  EXPECT_EQ(nodes_of(tree), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+  EXPECT_EQ(edges_of(tree), (std::vector<std::string>{"a1 blue", "a2 blue", "a3 blue", "a5 blue"}));
+
+  // Vertices 3 and 4 are not reached; the arc past the declared count and
+  // the arcs that are not the cheapest are left out.
+  const graphe some = graph_of(5, {{0, 2, 1}, {0, 5, 1}, {1, 1, 2}, {3, 4, 2}, {1, 3, 4}}, 4);
+  const std::string part = dot_tree_drawing(some, meilleursChemins(some, 0));
+  EXPECT_EQ(nodes_of(part), (std::vector<std::string>{"0", "1", "2"}));
+  EXPECT_EQ(edges_of(part), (std::vector<std::string>{"a0 blue", "a2 blue"}));
+
+  const graphe loop = graph_of(3, {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}}, 3);
+  EXPECT_EQ(edges_of(dot_tree_drawing(loop, meilleursChemins(loop, 0))),
+            (std::vector<std::string>{"a1 orange", "a2 orange"}));
+}
+
+TEST(DrawingRefusal, RefusesWhatIsTooBigAndPointsToTheTree) {
+  graphe wide = graph_of(kMaxDrawnVertices, {}, 0);
+  EXPECT_EQ(full_drawing_refusal(wide), "");
+  wide.nbSommets += 1;
+  EXPECT_EQ(full_drawing_refusal(wide),
+            "dessin refusé : le graphe a 301 sommets, un dessin en montre 300 au plus (--arbre dessine l'arbre des "
+            "meilleurs chemins)");
+  const graphe dense = graph_of(2, std::vector<arc>(kMaxDrawnArcs + 1, arc{0, 1, 1}), 1001);
+  EXPECT_EQ(full_drawing_refusal(dense),
+            "dessin refusé : le graphe a 1001 arcs, un dessin en montre 1000 au plus (--arbre dessine l'arbre des "
+            "meilleurs chemins)");
+
+  // A chain: every vertex reached.
+  for (const int32_t n : {static_cast<int32_t>(kMaxTreeVertices), static_cast<int32_t>(kMaxTreeVertices) + 1}) {
+    std::vector<arc> chain;
+    for (int32_t v = 0; v + 1 < n; ++v) chain.push_back({v, 1, v + 1});
+    const graphe dj = graph_of(n, chain, n - 1);
+    EXPECT_EQ(tree_drawing_refusal(meilleursChemins(dj, 0)),
+              n == static_cast<int32_t>(kMaxTreeVertices)
+                  ? ""
+                  : "dessin refusé : l'arbre des meilleurs chemins a 2501 sommets, un dessin en montre 2500 au plus");
+  }
 }
 
 }  // namespace
