@@ -348,6 +348,18 @@ add_show_graph_test(ShowGraph.RefusesToDrawTooManyArcs ${files_script} DIRECTORY
   STDOUT ${data}/too_many_arcs.out STDERR ${data}/too_many_arcs.err STATUS 2 DEFINES -DABSENT=${made}/dense.dot
   ARGS --dot ${made}/dense.dot dense.txt)
 
+# --arbre: the tree alone, drawn where the whole graph is refused; without a
+# drawing to apply to, refused.
+add_show_graph_test(ShowGraph.DrawsTheTreeOfTheSample DIRECTORY ${examples} ${files_script}
+  STDOUT ${data}/sample_from_0.out DEFINES -DDOT=${made}/tree.dot -DDOT_EXPECTED=${data}/sample_tree.dot
+  ARGS --arbre --dot ${made}/tree.dot exemple.txt)
+add_show_graph_test(ShowGraph.DrawsTheTreeWhereTheGraphIsRefused ${files_script} DIRECTORY ${made}
+  STDOUT ${data}/too_many_arcs.out STDERR ${data}/dense_tree.err
+  DEFINES -DDOT=${made}/dense_tree.dot -DDOT_EXPECTED=${data}/dense_tree.dot
+  ARGS --dot ${made}/dense_tree.dot --arbre dense.txt)
+add_show_graph_test(ShowGraph.RefusesTheTreeWithoutADrawing STDERR ${data}/tree_alone.err STATUS 2
+  ARGS --arbre ${sample})
+
 # The progress line, on a pseudo-terminal that util-linux's script makes: the
 # file comes through a pipe that pauses 1.5 seconds, longer than the delay
 # before the line shows, so that the line is drawn where it may be, whatever
