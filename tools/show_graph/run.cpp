@@ -105,7 +105,7 @@ uint64_t exact_lines(const cheminsExacts& exact, bool paths) {
   return lines;
 }
 
-// The picture that Graphviz draws of `dot` into `bytes` for the page.
+// The drawing of the page, as DOT text, or why it has none.
 struct page_picture {
   std::string dot;
   std::string absent;  // why the page has no drawing
@@ -121,6 +121,23 @@ page_picture page_dot(const command_line& cl, const graphe& dj, const parcours& 
   if (!can_render()) page.absent = "cette version de show_graph ne sait pas dessiner (elle est faite sans Graphviz)";
   if (page.absent.empty()) page.dot = page.tree ? dot_tree_drawing(dj, paths) : dot_drawing(dj, paths);
   return page;
+}
+
+// Writes the page of --html, its drawing `page` made into `drawn` (null
+// where it has none); returns false, after saying why, if it cannot.
+bool write_page(const command_line& cl, const graphe& dj, const verification& v, const etapesDijkstra& passes,
+                const page_picture& page, const picture* drawn) {
+  page_drawing drawing;
+  drawing.tree = page.tree;
+  drawing.absent = page.absent;
+  if (drawn != nullptr && drawn->drawn) drawing.svg = drawn->bytes;
+  if (drawn != nullptr && !drawn->drawn) drawing.absent = "Graphviz n'a pas pu faire le dessin";
+  const std::string text = html_page(cl.file, dj, v, passes, drawing);
+  if (const std::string why = write_whole_file(cl.html_file, text); !why.empty()) {
+    report("impossible d'écrire le fichier " + quoted(cl.html_file) + " : " + why);
+    return false;
+  }
+  return true;
 }
 
 // Writes the drawings and the page asked for, of the best paths `paths` and
@@ -156,7 +173,7 @@ bool draw(const command_line& cl, const graphe& dj, const verification& v, const
     // Where the files are drawn, their drawing is the page's.
     if (page.absent.empty()) {
       if (dot.empty()) dot = page.dot;
-      pictures.push_back(picture{"svg", ""});
+      pictures.push_back(picture{"svg", ""});  // the page's, last, with no file of its own
     }
   }
   if (!pictures.empty()) {
@@ -164,31 +181,14 @@ bool draw(const command_line& cl, const graphe& dj, const verification& v, const
     render(dot, pictures);
   }
   for (const picture& p : pictures) {
-    if (p.file.empty()) continue;
+    if (p.file.empty()) continue;  // the page's
     const std::string why = p.drawn ? write_whole_file(p.file, p.bytes) : "Graphviz n'a pas pu faire le dessin";
     if (!why.empty()) {
       report("impossible de dessiner dans le fichier " + quoted(p.file) + " : " + why);
       made = false;
     }
   }
-  if (cl.html) {
-    page_drawing drawing;
-    drawing.tree = page.tree;
-    drawing.absent = page.absent;
-    if (page.absent.empty()) {
-      const picture& made_for_page = pictures.back();
-      if (made_for_page.drawn) {
-        drawing.svg = made_for_page.bytes;
-      } else {
-        drawing.absent = "Graphviz n'a pas pu faire le dessin";
-      }
-    }
-    const std::string text = html_page(cl.file, dj, v, *passes, drawing);
-    if (const std::string why = write_whole_file(cl.html_file, text); !why.empty()) {
-      report("impossible d'écrire le fichier " + quoted(cl.html_file) + " : " + why);
-      made = false;
-    }
-  }
+  if (cl.html) made = write_page(cl, dj, v, *passes, page, page.absent.empty() ? &pictures.back() : nullptr) && made;
   return made;
 }
 
