@@ -3,6 +3,7 @@
 // first, std::ifstream >> std::string and std::atoi with push_back, all on
 // the same generated file, which the page cache holds after it is written.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -45,12 +46,18 @@ bool plain_read(graphe& dj, const std::string& path) {
 
 bool read_with_lecture(graphe& dj, const std::string& path) { return lecture(dj, path); }
 
-// lectureVerifiee() reads the record as lecture() does and checks the file on
-// the way; the generated file is sound, so it must find nothing.
-bool read_and_check(graphe& dj, const std::string& path) {
-  const verification v = lectureVerifiee(dj, path);
-  return v.ouvert && v.constats.empty() && v.nbErreurs == 0 && v.nbAvertissements == 0;
+// Whether the check `v` finds the generated file sound: no error, and no
+// warning but a second arc from one vertex to another, which a random graph
+// of tens of thousands of arcs has among the arcs the check compares.
+bool finds_sound(const verification& v) {
+  const auto parallel = [](const constat& c) { return c.genre == genreConstat::arcsParalleles; };
+  return v.ouvert && v.nbErreurs == 0 && std::all_of(v.constats.begin(), v.constats.end(), parallel) &&
+         v.nbAvertissements == v.constats.size() + v.nbOmis[static_cast<std::size_t>(genreConstat::arcsParalleles)];
 }
+
+// lectureVerifiee() reads the record as lecture() does and checks the file on
+// the way; the generated file is sound.
+bool read_and_check(graphe& dj, const std::string& path) { return finds_sound(lectureVerifiee(dj, path)); }
 
 bool holds(const graphe& dj, const graph_size& size, const std::vector<arc>& arcs) {
   if (dj.nbSommets != size.vertices || dj.nbArcs != size.arcs || dj.Initial.size() != arcs.size() ||
@@ -107,8 +114,8 @@ void read_file(benchmark::State& state, graph_size size) {
 }
 
 // verifier() on the same file: it reads every token as lecture() does and
-// judges it, keeping no arc. The generated file is sound, so it must find
-// nothing and give the counts lecture() sets.
+// judges it, keeping no arc. The generated file is sound, and the check
+// must give the counts lecture() sets.
 void check_file(benchmark::State& state, graph_size size) {
   const std::uintmax_t bytes = description_file_bytes(state, size);
   if (bytes == 0) return;
@@ -120,8 +127,7 @@ void check_file(benchmark::State& state, graph_size size) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
   const bool ok = v.ouvert && v.nbSommetsLu && v.nbSommets == size.vertices && v.nbArcsLu && v.nbArcs == size.arcs &&
-                  v.nbArcsLus == static_cast<uint64_t>(size.arcs) && v.constats.empty() && v.nbErreurs == 0 &&
-                  v.nbAvertissements == 0;
+                  v.nbArcsLus == static_cast<uint64_t>(size.arcs) && finds_sound(v);
   if (!ok) state.SkipWithError("verifier does not find the generated graph sound");
 }
 

@@ -19,6 +19,15 @@ struct arc_pairs {
   std::vector<Place> places;        // where each arc was seen, in order
 };
 
+// The slot of `key` among `mask` + 1: the product's high half, which every
+// bit of both ends stirs, folded onto the low one. (The low bits of the
+// product alone depend on the arc's end and barely on its start, which
+// crowds the arcs into one vertex into a few runs of slots.)
+inline std::size_t slot_of(std::uint64_t key, std::size_t mask) {
+  const std::uint64_t product = key * 0x9E3779B97F4A7C15u;
+  return static_cast<std::size_t>(product ^ (product >> 32)) & mask;
+}
+
 // Looks for an arc from `from` to `to`, vertices of 0 or more, among the
 // first `most` ones: returns true and sets `at` to where it was seen, or
 // returns false and, if there is room, adds it, seen at `at`.
@@ -32,7 +41,7 @@ bool seen_before(arc_pairs<Place>& t, int32_t from, int32_t to, Place& at, std::
     std::vector<std::uint32_t> seen(keys.size(), 0);
     for (std::size_t i = 0; i < t.keys.size(); ++i) {
       if (t.keys[i] == 0) continue;
-      std::size_t j = static_cast<std::size_t>((t.keys[i] * 0x9E3779B97F4A7C15u) >> 20) & (keys.size() - 1);
+      std::size_t j = slot_of(t.keys[i], keys.size() - 1);
       while (keys[j] != 0) j = (j + 1) & (keys.size() - 1);
       keys[j] = t.keys[i];
       seen[j] = t.seen[i];
@@ -42,7 +51,7 @@ bool seen_before(arc_pairs<Place>& t, int32_t from, int32_t to, Place& at, std::
   }
   if (t.keys.empty()) return false;
   const std::size_t mask = t.keys.size() - 1;
-  std::size_t j = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 20) & mask;
+  std::size_t j = slot_of(key, mask);
   while (t.keys[j] != 0) {
     if (t.keys[j] == key) {
       at = t.places[t.seen[j]];
