@@ -22,8 +22,8 @@ const char* const kFont = "DejaVu Sans";
 const char* const kTreeColour = "#1f5fa8";
 const char* const kStartFill = "#dbe9f6";
 const char* const kFaintColour = "#b0b0b0";
-const char* const kLoopColour = "#d9730d";
-const char* const kLoopCaption = "en orange : des prédécesseurs qui bouclent sans mener au départ (valeurs négatives)";
+const char* const kLoopColour = "#7b3fa0";
+const char* const kLoopCaption = "en violet : des prédécesseurs qui bouclent sans mener au départ (valeurs négatives)";
 
 bool reached(const parcours& p, std::size_t v) { return p.chemin[v].cout != -1; }
 

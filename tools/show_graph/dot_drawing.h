@@ -47,7 +47,7 @@ std::string tree_drawing_refusal(const parcours& p);
 // best-path tree whose paths lead back to the start stand out in blue, and
 // the layout follows them, from the start onwards; where negative values
 // made predecessors loop without leading back to the start, the vertices
-// and the arcs of those loops are orange, and a caption says so. The
+// and the arcs of those loops are purple, and a caption says so. The
 // vertices not reached and the arcs leaving them are faint; the arcs past
 // the declared count, which the best paths ignore, are dashed and faint.
 // Up to 150 drawn arcs the vertices lie in ranks, at their depth in the blue

@@ -37,6 +37,8 @@ std::string findings_count(const verification& v) {
          counted_or(v.nbAvertissements, "avertissement", "aucun avertissement");
 }
 
+std::string findings_line(const verification& v) { return findings_count(v) + omitted(v); }
+
 void print_findings(const verification& v, const std::string& file) {
   for (const constat& c : v.constats) {
     std::string line = file + ":";
@@ -48,7 +50,7 @@ void print_findings(const verification& v, const std::string& file) {
     }
     std::cout << line << std::flush;
   }
-  std::cout << findings_count(v) + omitted(v) + "\n" << std::flush;
+  std::cout << findings_line(v) + "\n" << std::flush;
 }
 
 std::string findings_summary(const verification& v) {

@@ -18,6 +18,12 @@ void print_findings(const verification& v, const std::string& file);
 // avertissement" or "aucune erreur et aucun avertissement".
 std::string findings_count(const verification& v);
 
+// The last line that print_findings() prints, without its line end: the
+// counts of findings_count(), then those of the findings counted but not
+// listed, "... ; 50 non listés, au-delà des 100 premiers de leur genre : 50
+// « valeur négative »".
+std::string findings_line(const verification& v);
+
 // What the line of the default run says of the findings of `v`, which has
 // some: its first error and its place, then how many other findings there
 // are and how to see them, "erreur ligne 2, colonne 8 : arcs déclarés : 6,

@@ -69,7 +69,7 @@ TEST(DrawnArcs, CountsTheArcsReadWithBothEndsInTheGraph) {
 }
 
 // The edges of a DOT drawing, each as "aK" with " both" for an edge with a
-// head at each end and " blue", " orange", " faint" for its colour, in the
+// head at each end and " blue", " purple", " faint" for its colour, in the
 // order of the text.
 std::vector<std::string> edges_of(const std::string& dot) {
   std::vector<std::string> edges;
@@ -80,7 +80,7 @@ std::vector<std::string> edges_of(const std::string& dot) {
     std::string edge = line.substr(id, line.find('"', id) - id);
     if (line.find("dir=both") != std::string::npos) edge += " both";
     if (line.find("#1f5fa8") != std::string::npos) edge += " blue";
-    if (line.find("#d9730d") != std::string::npos) edge += " orange";
+    if (line.find("#7b3fa0") != std::string::npos) edge += " purple";
     if (line.find("#b0b0b0") != std::string::npos) edge += " faint";
     edges.push_back(edge);
   }
@@ -104,50 +104,50 @@ std::vector<std::string> nodes_of(const std::string& dot) {
 struct DrawingCase {
   const char* name;
   int32_t n;
-  std::vector<arc> arcs;
   int32_t declared;  // -1: all arcs read
+  std::vector<arc> arcs;
   std::vector<std::string> edges;
 };
 
 const DrawingCase kDrawings[] = {
     {"a road both ways is two edges when one way is in the tree",
      3,
-     {{0, 1, 1}, {1, 7, 2}, {2, 7, 1}},
      -1,
+     {{0, 1, 1}, {1, 7, 2}, {2, 7, 1}},
      {"a0 blue", "a1 blue", "a2"}},
     {"both ways, neither in the tree",
      4,
-     {{0, 1, 1}, {0, 1, 2}, {1, 5, 2}, {2, 5, 1}},
      -1,
+     {{0, 1, 1}, {0, 1, 2}, {1, 5, 2}, {2, 5, 1}},
      {"a0 blue", "a1 blue", "a2 both"}},
     {"different values stay two edges",
      4,
-     {{0, 1, 1}, {0, 1, 2}, {1, 5, 2}, {2, 6, 1}},
      -1,
+     {{0, 1, 1}, {0, 1, 2}, {1, 5, 2}, {2, 6, 1}},
      {"a0 blue", "a1 blue", "a2", "a3"}},
     {"the pairs are made one to one, in file order",
      4,
-     {{0, 1, 1}, {0, 1, 2}, {1, 5, 2}, {1, 5, 2}, {2, 5, 1}},
      -1,
+     {{0, 1, 1}, {0, 1, 2}, {1, 5, 2}, {1, 5, 2}, {2, 5, 1}},
      {"a0 blue", "a1 blue", "a2 both", "a3"}},
-    {"a self loop stands alone", 2, {{0, 1, 1}, {1, 3, 1}, {1, 3, 1}}, -1, {"a0 blue", "a1", "a2"}},
+    {"a self loop stands alone", 2, -1, {{0, 1, 1}, {1, 3, 1}, {1, 3, 1}}, {"a0 blue", "a1", "a2"}},
     {"a faint arc does not pair with a dashed one",
      3,
-     {{0, 1, 1}, {2, 4, 1}, {1, 4, 2}},
      2,
+     {{0, 1, 1}, {2, 4, 1}, {1, 4, 2}},
      {"a0 blue", "a1 faint", "a2 faint"}},
-    {"faint arcs both ways pair", 3, {{1, 4, 2}, {2, 4, 1}}, -1, {"a0 both faint"}},
-    {"negative values: the loop is orange and nothing is blue but the start",
+    {"faint arcs both ways pair", 3, -1, {{1, 4, 2}, {2, 4, 1}}, {"a0 both faint"}},
+    {"negative values: the loop is purple and nothing is blue but the start",
      3,
-     {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}},
      -1,
-     {"a0", "a1 orange", "a2 orange"}},
+     {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}},
+     {"a0", "a1 purple", "a2 purple"}},
     {"negative values: a path that leads back stays blue",
      4,
-     {{0, 1, 1}, {0, 3, 2}, {2, -3, 1}, {1, 1, 3}},
      -1,
+     {{0, 1, 1}, {0, 3, 2}, {2, -3, 1}, {1, 1, 3}},
      {"a0", "a1 blue", "a2 blue", "a3 blue"}},
-    {"the arc that lowered the start closes a loop", 2, {{0, 1, 1}, {1, -5, 0}}, -1, {"a0 blue", "a1 orange"}},
+    {"the arc that lowered the start closes a loop", 2, -1, {{0, 1, 1}, {1, -5, 0}}, {"a0 blue", "a1 purple"}},
 };
 
 TEST(DotDrawing, DrawsEachArcOnceInItsStyle) {
@@ -156,9 +156,9 @@ TEST(DotDrawing, DrawsEachArcOnceInItsStyle) {
     const graphe dj = graph_of(c.n, c.arcs, c.declared < 0 ? static_cast<int32_t>(c.arcs.size()) : c.declared);
     const std::string dot = dot_drawing(dj, meilleursChemins(dj, 0));
     EXPECT_EQ(edges_of(dot), c.edges);
-    const bool orange =
-        std::any_of(c.edges.begin(), c.edges.end(), [](const std::string& e) { return e.find("orange") != e.npos; });
-    EXPECT_EQ(dot.find("label=\"en orange : des prédécesseurs qui bouclent") != std::string::npos, orange);
+    const bool purple =
+        std::any_of(c.edges.begin(), c.edges.end(), [](const std::string& e) { return e.find("purple") != e.npos; });
+    EXPECT_EQ(dot.find("label=\"en violet : des prédécesseurs qui bouclent") != std::string::npos, purple);
   }
 }
 
@@ -177,7 +177,7 @@ TEST(DotTreeDrawing, DrawsTheVerticesReachedAndTheArcsOfTheTree) {
 
   const graphe loop = graph_of(3, {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}}, 3);
   EXPECT_EQ(edges_of(dot_tree_drawing(loop, meilleursChemins(loop, 0))),
-            (std::vector<std::string>{"a1 orange", "a2 orange"}));
+            (std::vector<std::string>{"a1 purple", "a2 purple"}));
 }
 
 TEST(DrawingRefusal, RefusesWhatIsTooBigAndPointsToTheTree) {

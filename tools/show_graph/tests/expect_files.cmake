@@ -12,11 +12,15 @@
 #   PNG                the file made begins with the PNG signature
 #   PNG_MAX_SIDE       if set, neither the width nor the height of PNG, read
 #                      from its header, is above this many pixels
+#   HTML               the page made, which fetches nothing: no web address,
+#                      no src= or href=, in which
+#   HTML_VERTICES      this many vertices of the drawing carry data-sommet
+#   HTML_HOLDS         ;-separated texts that it holds
 #   ABSENT             ;-separated files that must not have been made
 # Each file named is removed before the run, so that none is left from an
 # earlier one.
 #   cmake -DPROGRAM=... -DARGS=... -DSTATUS=0 -DOUTPUT=... -DDOT=... -P expect_files.cmake
-foreach(made IN LISTS DOT SVG PNG ABSENT)
+foreach(made IN LISTS DOT SVG PNG HTML ABSENT)
   file(REMOVE ${made})
 endforeach()
 
@@ -100,6 +104,28 @@ if(PNG)
       fail_on("${PNG} is ${width} x ${height} pixels, more than ${PNG_MAX_SIDE} a side (header ${header})")
     endif()
   endif()
+endif()
+
+if(HTML)
+  expect_made(${HTML})
+  file(READ ${HTML} page)
+  foreach(fetch IN ITEMS "http:" "https:" "src=" "href=")
+    string(FIND "${page}" "${fetch}" at)
+    if(NOT at EQUAL -1)
+      fail_on("${HTML} holds ${fetch}: the page must hold all that it shows")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "<g id=\"s[0-9]+\" class=\"node\" data-sommet=\"[0-9]+\"" vertices "${page}")
+  list(LENGTH vertices count)
+  if(NOT count EQUAL HTML_VERTICES)
+    fail_on("${HTML} marks ${count} vertices of its drawing, expected ${HTML_VERTICES}")
+  endif()
+  foreach(text IN LISTS HTML_HOLDS)
+    string(FIND "${page}" "${text}" at)
+    if(at EQUAL -1)
+      fail_on("${HTML} does not hold ${text}")
+    endif()
+  endforeach()
 endif()
 
 foreach(made IN LISTS ABSENT)
