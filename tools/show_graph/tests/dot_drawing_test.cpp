@@ -10,24 +10,12 @@
 #include <vector>
 
 #include "main.h"
+#include "records.h"
 
 namespace {
 
-struct arc {
-  int32_t initial, value, term;
-};
-
-graphe graph_of(int32_t n, const std::vector<arc>& arcs, int32_t declared) {
-  graphe dj;
-  dj.nbSommets = n;
-  dj.nbArcs = declared;
-  for (const arc& a : arcs) {
-    dj.Initial.push_back(a.initial);
-    dj.Val.push_back(a.value);
-    dj.Term.push_back(a.term);
-  }
-  return dj;
-}
+// A record of `arcs` that declares `declared` of them.
+graphe graph_of(int32_t n, const std::vector<arc>& arcs, int32_t declared) { return make_graph(n, declared, arcs); }
 
 constexpr std::size_t kNo = kNoTreeArc;
 

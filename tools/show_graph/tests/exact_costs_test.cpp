@@ -8,24 +8,9 @@
 
 #include "console_capture.h"
 #include "main.h"
+#include "records.h"
 
 namespace {
-
-struct arc {
-  int32_t initial, value, term;
-};
-
-graphe graph_of(int32_t n, const std::vector<arc>& arcs) {
-  graphe dj;
-  dj.nbSommets = n;
-  dj.nbArcs = static_cast<int32_t>(arcs.size());
-  for (const arc& a : arcs) {
-    dj.Initial.push_back(a.initial);
-    dj.Val.push_back(a.value);
-    dj.Term.push_back(a.term);
-  }
-  return dj;
-}
 
 struct NoticeCase {
   const char* name;
@@ -58,22 +43,22 @@ const NoticeCase kNotices[] = {
 TEST(DijkstraErrors, SaysHowDijkstrasCostsDifferFromTheExactOnes) {
   for (const NoticeCase& c : kNotices) {
     SCOPED_TRACE(c.name);
-    const graphe dj = graph_of(c.n, c.arcs);
+    const graphe dj = make_graph(c.n, c.arcs);
     EXPECT_EQ(dijkstra_errors(meilleursChemins(dj, 0), meilleursCheminsExacts(dj, 0)), c.notice);
   }
 }
 
 TEST(HasNegativeValue, LooksAtTheArcsConsideredOnly) {
-  EXPECT_FALSE(has_negative_value(graph_of(2, {{0, 1, 1}})));
-  EXPECT_TRUE(has_negative_value(graph_of(2, {{0, 1, 1}, {1, -1, 0}})));
-  graphe past = graph_of(2, {{0, 1, 1}, {1, -1, 0}});
+  EXPECT_FALSE(has_negative_value(make_graph(2, {{0, 1, 1}})));
+  EXPECT_TRUE(has_negative_value(make_graph(2, {{0, 1, 1}, {1, -1, 0}})));
+  graphe past = make_graph(2, {{0, 1, 1}, {1, -1, 0}});
   past.nbArcs = 1;
   EXPECT_FALSE(has_negative_value(past));
-  EXPECT_FALSE(has_negative_value(graph_of(2, {{0, -1, 5}})));
+  EXPECT_FALSE(has_negative_value(make_graph(2, {{0, -1, 5}})));
 }
 
 TEST(PrintExactCosts, PrintsEveryVertexThenTheCycle) {
-  const graphe dj = graph_of(5, {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}, {0, -1, 3}});
+  const graphe dj = make_graph(5, {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}, {0, -1, 3}});
   const captured_output out = capture_cout([&] { print_exact_costs(meilleursCheminsExacts(dj, 0), true); });
   EXPECT_EQ(out.text,
             " Meilleurs chemin : 0 = 0\n Chemin : 0\n"

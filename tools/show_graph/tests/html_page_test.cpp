@@ -13,27 +13,12 @@
 #include "main.h"
 #include "page_svg.h"
 #include "pass_states.h"
+#include "records.h"
 #include "temp_files.h"
 
 namespace {
 
-struct arc {
-  int32_t initial, value, term;
-};
-
-graphe graph_of(int32_t n, const std::vector<arc>& arcs) {
-  graphe dj;
-  dj.nbSommets = n;
-  dj.nbArcs = static_cast<int32_t>(arcs.size());
-  for (const arc& a : arcs) {
-    dj.Initial.push_back(a.initial);
-    dj.Val.push_back(a.value);
-    dj.Term.push_back(a.term);
-  }
-  return dj;
-}
-
-graphe sample() { return graph_of(5, {{0, 4, 1}, {0, 1, 2}, {2, 2, 1}, {1, 5, 3}, {2, 8, 3}, {3, 3, 4}, {4, 1, 0}}); }
+graphe sample() { return make_graph(5, {{0, 4, 1}, {0, 1, 2}, {2, 2, 1}, {1, 5, 3}, {2, 8, 3}, {3, 3, 4}, {4, 1, 0}}); }
 
 // The states as letters, one a vertex: c courant, f fixe, a atteint, i
 // inconnu.
@@ -54,10 +39,10 @@ TEST(VertexStates, FollowTheRowsOfThePassesTable) {
   const StatesCase cases[] = {
       {"the sample", sample(), 0, {"fiiii", "cafii", "ffcai", "fcffi", "fffcf", "ffffc"}},
       {"a settled vertex lowered by a negative value",
-       graph_of(4, {{0, 1, 1}, {0, 3, 2}, {2, -3, 1}, {1, 1, 3}}),
+       make_graph(4, {{0, 1, 1}, {0, 3, 2}, {2, -3, 1}, {1, 1, 3}}),
        0,
        {"fiii", "cfai", "fcaf", "fffc", "ffcf"}},
-      {"a vertex never reached", graph_of(3, {{0, 2, 1}}), 0, {"fii", "cfi", "fci"}},
+      {"a vertex never reached", make_graph(3, {{0, 2, 1}}), 0, {"fii", "cfi", "fci"}},
       {"from another start", sample(), 3, {"iiifi", "iiicf", "fiifc", "cafff", "ffcff", "fcfff"}},
   };
   for (const StatesCase& c : cases) {
@@ -67,7 +52,7 @@ TEST(VertexStates, FollowTheRowsOfThePassesTable) {
     for (std::size_t k = 0; k < c.passes.size(); ++k) EXPECT_EQ(letters(vertex_states(d, k)), c.passes[k]) << k;
     EXPECT_EQ(letters(vertex_states(d, c.passes.size() + 3)), c.passes.back()) << "past the last pass";
   }
-  EXPECT_TRUE(vertex_states(deroulement(graph_of(0, {}), 0), 0).empty());
+  EXPECT_TRUE(vertex_states(deroulement(make_graph(0, {}), 0), 0).empty());
 }
 
 TEST(HtmlText, EscapesWhatHtmlReadsAsMarkup) {
@@ -166,7 +151,7 @@ TEST(HtmlPage, ShowsTheLastPassWithoutItsScript) {
 TEST(HtmlPage, ListsThePassesOfAGraphTooWideForATable) {
   std::vector<arc> chain;
   for (int32_t v = 0; v + 1 < 40; ++v) chain.push_back({v, 1, v + 1});
-  const graphe dj = graph_of(40, chain);
+  const graphe dj = make_graph(40, chain);
   const std::string page = html_page("chaine.txt", dj, verification{}, deroulement(dj, 0), drawn());
   EXPECT_EQ(page.find("<table class=\"tableau-etapes\">"), std::string::npos);
   EXPECT_NE(page.find("<pre data-etape=\"0\">départ : 0\n</pre>"), std::string::npos);
@@ -200,7 +185,7 @@ TEST(HtmlPage, StaysSmallForTheLargestGraphWithMatrices) {
     arcs.push_back(
         {static_cast<int32_t>(rng() % 2000), static_cast<int32_t>(rng() % 100), static_cast<int32_t>(rng() % 2000)});
   }
-  const graphe dj = graph_of(2000, arcs);
+  const graphe dj = make_graph(2000, arcs);
   page_drawing none;
   none.absent = "dessin refusé";
   const std::string page = html_page("grand.txt", dj, verification{}, deroulement(dj, 0), none);
