@@ -268,6 +268,15 @@ void count_word(check_steps& s, count_run& run, std::string_view token, const ch
   }
 }
 
+// The finding on the words `run` of a count, between the two words
+// `between`, that are more than one: the last gives the count of `what`.
+void report_extra_words(check_steps& s, const count_run& run, const char* between, const char* what) {
+  report(s, genreConstat::motsEnTrop, run.second_at, [&] {
+    return std::to_string(run.seen) + " mots entre " + between + " au lieu d'un : le dernier, " + shown(run.last) +
+           ", donne le nombre " + what + ", lu comme " + std::to_string(run.last.number.valeur);
+  });
+}
+
 // The verdict on the words before "nb_arc", or on the whole file if it has
 // none (`reached` false). The vertex count is trusted, for the arcs to be
 // judged against it, only if the verdict finds no error.
@@ -307,10 +316,7 @@ void close_vertex_count(check_steps& s, bool reached) {
                " mots : le nombre de sommets est le dernier mot avant « nb_arc », " + shown(run.last);
       });
     } else {
-      report(s, genreConstat::motsEnTrop, run.second_at, [&] {
-        return std::to_string(run.seen) + " mots entre l'étiquette et « nb_arc » au lieu d'un : le dernier, " +
-               shown(run.last) + ", donne le nombre de sommets, lu comme " + std::to_string(run.last.number.valeur);
-      });
+      report_extra_words(s, run, "l'étiquette et « nb_arc »", "de sommets");
       return;
     }
   }
@@ -349,10 +355,7 @@ void close_arc_count(check_steps& s, bool reached) {
     return;
   }
   if (run.seen > 1) {
-    report(s, genreConstat::motsEnTrop, run.second_at, [&] {
-      return std::to_string(run.seen) + " mots entre « nb_arc » et « graphe » au lieu d'un : le dernier, " +
-             shown(run.last) + ", donne le nombre d'arcs, lu comme " + std::to_string(run.last.number.valeur);
-    });
+    report_extra_words(s, run, "« nb_arc » et « graphe »", "d'arcs");
     return;
   }
   if (run.last.number.forme != formeNombre::entier) {

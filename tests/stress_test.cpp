@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "check_text.h"
 #include "cost_lines.h"
 #include "literal_model.h"
 #include "main.h"
@@ -165,12 +166,7 @@ TEST(Stress, LectureReadsRandomFilesLikeTheModel) {
     ASSERT_EQ(once_out.text, ours_out.text);
     expect_same_record(once, ours);
     expect_check_summarizes(both, once);
-    ASSERT_EQ(both.constats.size(), checked.constats.size());
-    for (std::size_t i = 0; i < both.constats.size(); ++i) {
-      EXPECT_EQ(both.constats[i].message, checked.constats[i].message);
-      EXPECT_EQ(both.constats[i].ligne, checked.constats[i].ligne);
-      EXPECT_EQ(both.constats[i].colonne, checked.constats[i].colonne);
-    }
+    EXPECT_EQ(check_text(both), check_text(checked));
     liberer(once);
     if (ours.nbSommets > 10) ours.nbSommets = 10;  // keeps the model's passes and the arrays small
     expect_same_costs(ours);

@@ -59,10 +59,11 @@ std::vector<path_state> path_states(const parcours& p) {
 // How an arc is drawn.
 enum class arc_style { plain, tree, loop, faint, ignored };
 
-// The styles of every arc read of `dj`; `loops` is set if one is a loop's.
-std::vector<arc_style> arc_styles(const graphe& dj, const parcours& p, bool& loops) {
+// The styles of every arc read of `dj`, the path states of `p` being
+// `state`; `loops` is set if one is a loop's.
+std::vector<arc_style> arc_styles(const graphe& dj, const parcours& p, const std::vector<path_state>& state,
+                                  bool& loops) {
   const std::vector<std::size_t> tree = best_path_tree(dj, p);
-  const std::vector<path_state> state = path_states(p);
   std::vector<arc_style> style(nombreArcsLus(dj), arc_style::plain);
   loops = false;
   for (std::size_t k = 0; k < style.size(); ++k) {
@@ -232,7 +233,7 @@ std::string dot_drawing(const graphe& dj, const parcours& p) {
   for (std::size_t v = 0; v < p.chemin.size(); ++v) text += node_line(p, state, v);
 
   bool loops = false;
-  const std::vector<arc_style> style = arc_styles(dj, p, loops);
+  const std::vector<arc_style> style = arc_styles(dj, p, state, loops);
   const std::vector<std::size_t> partner = both_ways_partners(dj, style);
   const std::vector<int64_t> depth = tree_depths(dj, p, style);
   for (std::size_t k = 0; k < style.size(); ++k) {
@@ -246,11 +247,10 @@ std::string dot_drawing(const graphe& dj, const parcours& p) {
     // frees some such layouts twice.)
     const int64_t from = depth[static_cast<std::size_t>(dj.Initial[k])];
     const int64_t to = depth[static_cast<std::size_t>(dj.Term[k])];
-    const bool reversed = !spring && style[k] != arc_style::tree && from >= 0 && to >= 0 && to < from;
-    if (!spring && style[k] != arc_style::tree && from >= 0 && to >= 0) {
-      attributes += ", weight=0";
-      if (reversed && partner[k] == kNoTreeArc) attributes += ", dir=back";
-    }
+    const bool ranked = !spring && style[k] != arc_style::tree && from >= 0 && to >= 0;
+    const bool reversed = ranked && to < from;
+    if (ranked) attributes += ", weight=0";
+    if (reversed && partner[k] == kNoTreeArc) attributes += ", dir=back";
     text += edge_line(dj, k, attributes, reversed);
   }
   return text + graph_tail(loops);
@@ -265,7 +265,7 @@ std::string dot_tree_drawing(const graphe& dj, const parcours& p) {
     if (reached(p, v)) text += node_line(p, state, v);
   }
   bool loops = false;
-  const std::vector<arc_style> style = arc_styles(dj, p, loops);
+  const std::vector<arc_style> style = arc_styles(dj, p, state, loops);
   for (std::size_t k = 0; k < style.size(); ++k) {
     if (style[k] == arc_style::tree || style[k] == arc_style::loop) {
       text += edge_line(dj, k, arc_attributes(style[k]));

@@ -105,21 +105,24 @@ uint64_t exact_lines(const cheminsExacts& exact, bool paths) {
   return lines;
 }
 
-// The drawing of the page, as DOT text, or why it has none.
+// The DOT text of the drawing: of the best-path tree alone, or of the graph.
+std::string drawing_of(bool tree, const graphe& dj, const parcours& paths) {
+  return tree ? dot_tree_drawing(dj, paths) : dot_drawing(dj, paths);
+}
+
+// What the page shows of the drawing, or why it has none.
 struct page_picture {
-  std::string dot;
   std::string absent;  // why the page has no drawing
   bool tree = false;
 };
 
-// What the page shows of the drawing: the full one, or the tree with
-// --arbre or where the full one is refused for its size.
-page_picture page_dot(const command_line& cl, const graphe& dj, const parcours& paths, const std::string& refused) {
+// The page's drawing: the full one, or the tree with --arbre or where the
+// full one is `refused` for its size.
+page_picture page_choice(const command_line& cl, const parcours& paths, const std::string& refused) {
   page_picture page;
   page.tree = cl.tree || !refused.empty();
   page.absent = page.tree && !cl.tree ? tree_drawing_refusal(paths) : refused;
   if (!can_render()) page.absent = "cette version de show_graph ne sait pas dessiner (elle est faite sans Graphviz)";
-  if (page.absent.empty()) page.dot = page.tree ? dot_tree_drawing(dj, paths) : dot_drawing(dj, paths);
   return page;
 }
 
@@ -154,7 +157,7 @@ bool draw(const command_line& cl, const graphe& dj, const verification& v, const
     report(refused);
     made = false;
   } else if (files) {
-    dot = cl.tree ? dot_tree_drawing(dj, paths) : dot_drawing(dj, paths);
+    dot = drawing_of(cl.tree, dj, paths);
   }
   if (cl.dot && !dot.empty()) {
     if (const std::string why = write_whole_file(cl.dot_file, dot); !why.empty()) {
@@ -169,10 +172,10 @@ bool draw(const command_line& cl, const graphe& dj, const verification& v, const
   }
   page_picture page;
   if (cl.html) {
-    page = page_dot(cl, dj, paths, refused);
+    page = page_choice(cl, paths, refused);
     // Where the files are drawn, their drawing is the page's.
     if (page.absent.empty()) {
-      if (dot.empty()) dot = page.dot;
+      if (dot.empty()) dot = drawing_of(page.tree, dj, paths);
       pictures.push_back(picture{"svg", ""});  // the page's, last, with no file of its own
     }
   }

@@ -8,6 +8,7 @@
 
 #include "check_text.h"
 #include "console_capture.h"
+#include "support.h"
 #include "temp_files.h"
 
 namespace {
@@ -59,11 +60,7 @@ TEST(ReadShowingProgress, ReadsAFileAsLectureVerifiee) {
     verification got_check;
     const captured_output got_echo = capture_cout([&] { got_check = read_showing_progress(got, path, p); });
     EXPECT_EQ(got_echo.text, want_echo.text);
-    EXPECT_EQ(got.nbSommets, want.nbSommets);
-    EXPECT_EQ(got.nbArcs, want.nbArcs);
-    EXPECT_EQ(got.Initial, want.Initial);
-    EXPECT_EQ(got.Val, want.Val);
-    EXPECT_EQ(got.Term, want.Term);
+    expect_same_record(got, want);
     expect_same_check(got_check, want_check);
     // The last line drawn says the whole file is read.
     const std::string drawn = line.str();
