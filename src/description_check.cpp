@@ -657,6 +657,102 @@ void arc_initial(check_steps& s, std::string_view token) { check_initial(s, toke
 void arc_value(check_steps& s, std::string_view token) { check_value(s, token, arc_number(token)); }
 void arc_term(check_steps& s, std::string_view token) { check_term(s, token, arc_number(token)); }
 
+// Whether the check stands as it would after any number of lines that each
+// hold one arc of plain numbers in the graph, with a value of 0 or more: the
+// lines hold one arc each, the one just read ended a line of them, and no
+// finding waits.
+bool lines_settled(const check_steps& s) {
+  const arc_lines& l = s.layout;
+  return s.state == judging::on && s.aligned && s.vertices_trusted && !l.free && l.usual == 3 && l.on_line == 3 &&
+         !s.tentative && !l.short_waiting && s.waiting.empty();
+}
+
+// The lines after the arc just read that each hold one arc of short plain
+// numbers (see next_short_number()) in the graph: the arcs of almost every
+// file, which need no finding but, among the first nbArcsCompares, a
+// parallel arc. Each is read at once from the loaded chunk, given to
+// `append` and judged, leaving the check as reading its numbers one by one
+// would. Stops at the first line that is not one, or that the chunk does not
+// hold whole with the byte after it: the steps word by word read it.
+template <typename Append>
+void read_short_arcs(check_steps& s, token_source& src, Append append) {
+  if (!lines_settled(s)) return;
+  const char* const data = src.chunk.data();
+  const char* const end = data + src.end;
+  const std::uint64_t chunk_start = src.loaded - src.end;
+  const auto offset = [&](const char* p) { return chunk_start + static_cast<std::uint64_t>(p - data); };
+  const int32_t vertex_count = s.vertex_count;
+  const std::uint64_t declared = s.declared;
+  // The check's state is kept here and stored once at the end, or before an
+  // arc that needs more of it: the parallel-arc table's, or the first past
+  // the declared count.
+  std::uint64_t line_ends = s.lines.line_ends;
+  std::uint64_t arcs_read = s.arcs_read;
+  const char* next = data + src.pos;
+  // The last arc read: the blanks before it, its first and last words.
+  const char* line_blanks = nullptr;
+  const char* initial_at = nullptr;
+  const char* term_at = nullptr;
+  int32_t initial = 0;
+  const auto store = [&] {
+    // Its line begins after the last line end of the blanks before it.
+    s.lines.line_ends = line_ends - 1;
+    count_blanks(s.lines, line_blanks, initial_at, offset(line_blanks));
+    s.line_ends_at_last = line_ends;
+    s.line_before = false;
+    s.at = token_place{offset(term_at), static_cast<std::uint64_t>(next - term_at)};
+    s.layout.shift = 0;
+    s.layout.line_at = position{static_cast<int64_t>(line_ends + 1),
+                                static_cast<int64_t>(offset(initial_at) - s.lines.line_start + 1)};
+    s.initial = initial;
+    s.arc_judged = true;
+    s.arcs_read = arcs_read;
+  };
+  for (;;) {
+    const char* p = next;
+    const char* initial_word = nullptr;
+    const char* value_word = nullptr;
+    const char* term_word = nullptr;
+    int32_t initial_number = 0;
+    int32_t value = 0;
+    int32_t term = 0;
+    if (!next_short_number(p, end, initial_word, initial_number)) break;
+    const char* const initial_end = p;
+    if (!next_short_number(p, end, value_word, value)) break;
+    const char* const value_end = p;
+    if (!next_short_number(p, end, term_word, term) || initial_number >= vertex_count || term >= vertex_count) break;
+    // One line end before the arc, none inside it.
+    if (line_ends_in(next, initial_word) != 1 || line_ends_in(initial_end, value_word) != 0 ||
+        line_ends_in(value_end, term_word) != 0) {
+      break;
+    }
+    append(initial_number, value, term);
+    ++line_ends;
+    line_blanks = next;
+    initial_at = initial_word;
+    term_at = term_word;
+    initial = initial_number;
+    next = p;
+    if (arcs_read >= nbArcsCompares && arcs_read != declared) {
+      ++arcs_read;
+      continue;
+    }
+    store();
+    if (arcs_read == declared) s.first_past_declared = s.layout.line_at;
+    s.arcs_read = ++arcs_read;
+    if (arcs_read <= nbArcsCompares) {
+      s.initial_at = s.layout.line_at;
+      check_parallel(s, term);
+    }
+  }
+  if (initial_at != nullptr) store();
+  src.pos = static_cast<std::size_t>(next - data);
+}
+
+void short_arcs(check_steps& s, token_source& src) {
+  read_short_arcs(s, src, [](int32_t, int32_t, int32_t) {});
+}
+
 // The declared arc count against the arcs read, where both are as the file
 // means them; `cut` says that the end of the file cut the last arc, which
 // accounts for one missing.
@@ -793,6 +889,13 @@ void arc_term(read_check_steps& s, std::string_view token) {
   const nombreLu term = arc_number(token);
   append_arc(s.record, term.valeur);
   check_term(s.check, token, term);
+}
+void short_arcs(read_check_steps& s, token_source& src) {
+  read_short_arcs(s.check, src, [&](int32_t initial, int32_t value, int32_t term) {
+    s.record.initial = initial;
+    s.record.value = value;
+    append_arc(s.record, term);
+  });
 }
 void fin(read_check_steps& s) {
   fin(s.record);

@@ -36,6 +36,12 @@ enum class input_end {
 //   arcs_begin(steps, token)    with the first token after it;
 //   arc_initial(steps, token), arc_value(steps, token), arc_term(steps, token)
 //                               the three tokens of each arc;
+//   short_arcs(steps, src)      after each arc: may itself read from `src`
+//                               arcs that follow whose three words are each
+//                               a short plain number (see
+//                               next_short_number()), in place of the three
+//                               steps above, and stop right after the last
+//                               arc it read;
 //   fin(steps)                  at a "FIN" where an arc would begin, after
 //                               which nothing is read;
 //   ended(steps, where)         once a read finds no token.
@@ -69,6 +75,7 @@ void walk_description(token_source& src, Steps& steps) {
     arc_value(steps, token);
     if (!read_token(steps, src, token)) return ended(steps, input_end::inside_arc);
     arc_term(steps, token);
+    short_arcs(steps, src);
     if (!read_token(steps, src, token)) return ended(steps, input_end::between_arcs);
   }
   fin(steps);

@@ -98,6 +98,30 @@ inline void append_arc(record_steps& s, int32_t term) {
   s.dj.Term.push_back(term);
 }
 inline void arc_term(record_steps& s, std::string_view token) { append_arc(s, token_value(token)); }
+// The arcs of short plain numbers that follow, the arcs of almost every
+// file, read straight from the loaded chunk up to the first word that is not
+// one or that the chunk does not hold whole.
+inline void short_arcs(record_steps& s, token_source& src) {
+  const char* const data = src.chunk.data();
+  const char* const end = data + src.end;
+  const char* next = data + src.pos;
+  for (;;) {
+    const char* p = next;
+    const char* word = nullptr;
+    int32_t initial = 0;
+    int32_t value = 0;
+    int32_t term = 0;
+    if (!next_short_number(p, end, word, initial) || !next_short_number(p, end, word, value) ||
+        !next_short_number(p, end, word, term)) {
+      break;
+    }
+    s.initial = initial;
+    s.value = value;
+    append_arc(s, term);
+    next = p;
+  }
+  src.pos = static_cast<std::size_t>(next - data);
+}
 inline void fin(record_steps& /*s*/) {}
 inline void ended(record_steps& /*s*/, input_end /*where*/) {}
 

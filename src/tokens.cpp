@@ -45,9 +45,7 @@ void count_line_ends(line_count& lines, const char* first, const char* last, std
   // The line begins after the last CR or LF, the LF of a CR LF whose CR came
   // before `first` included.
   const char* const after =
-      std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(first), [](char c) {
-        return c == '\n' || c == '\r';
-      }).base();
+      std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(first), is_line_end).base();
   if (after != first) lines.line_start = offset + static_cast<std::uint64_t>(after - first);
   lines.after_cr = last[-1] == '\r';
 }

@@ -66,6 +66,9 @@ bool refill(token_source& src);
 // non-ASCII included, belongs to one.
 inline bool is_token_space(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') < 5; }
 
+// CR and LF, the bytes that end lines: LF, CR LF and a lone CR end one each.
+inline bool is_line_end(char c) { return c == '\n' || c == '\r'; }
+
 // Counts into `lines` the line ends among the bytes `first` to `last`, which
 // begin at `offset` in the input and follow those counted before.
 void count_line_ends(line_count& lines, const char* first, const char* last, std::uint64_t offset);
@@ -75,7 +78,7 @@ void count_line_ends(line_count& lines, const char* first, const char* last, std
 [[gnu::always_inline]] inline void count_blanks(line_count& lines, const char* first, const char* last,
                                                 std::uint64_t offset) {
   if (last - first == 1) {
-    if (*first == '\n' || *first == '\r') {
+    if (is_line_end(*first)) {
       ++lines.line_ends;
       lines.line_start = offset + 1;
     }
@@ -83,6 +86,14 @@ void count_line_ends(line_count& lines, const char* first, const char* last, std
     lines.after_cr = false;
     count_line_ends(lines, first, last, offset);
   }
+}
+
+// The line ends among the blanks `first` to `last` between two tokens.
+[[gnu::always_inline]] inline std::uint64_t line_ends_in(const char* first, const char* last) {
+  if (last - first == 1) return is_line_end(*first) ? 1 : 0;
+  line_count lines;
+  count_line_ends(lines, first, last, 0);
+  return lines.line_ends;
 }
 
 // read_number() of a token given in pieces, for one too long to be held: the
@@ -216,6 +227,27 @@ inline bool is_cut(const token_source& src, std::string_view token) {
 }
 
 inline nombreLu read_number(std::string_view token) { return read_number_inlined(token); }
+
+// The usual word of a description file, one to nine decimal digits, read as
+// it is scanned rather than scanned and then read: skips the blanks from `p`
+// on and, if the word there is one and ends before `end`, moves `p` past it,
+// sets `word` to its first byte and `value` to what read_number() reads it
+// as, and returns true. Otherwise returns false, `p` anywhere.
+[[gnu::always_inline]] inline bool next_short_number(const char*& p, const char* end, const char*& word,
+                                                     int32_t& value) {
+  while (p < end && is_token_space(*p)) ++p;
+  word = p;
+  const char* const most = end - p > 9 ? p + 9 : end;
+  std::uint32_t magnitude = 0;  // of nine digits at most, below 2^31
+  for (; p < most; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    magnitude = magnitude * 10 + digit;
+  }
+  if (p == word || p == end || !is_token_space(*p)) return false;
+  value = static_cast<int32_t>(magnitude);
+  return true;
+}
 
 inline int32_t token_value(std::string_view token) { return read_number(token).valeur; }
 
