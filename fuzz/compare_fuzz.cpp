@@ -2,9 +2,9 @@
 // picks, and compares the record, the echo, the best path lines, the flags,
 // the best path values, the passes step by step, the exact best costs and
 // the printed matrices with the literal model's;
-// checks that the file check summarizes the record read, and that every path
-// ends. The first byte picks the buffer size and the start vertex; the rest is
-// the file.
+// checks that the file check summarizes the record read and finds what it
+// finds reading word by word, and that every path ends. The first byte picks
+// the buffer size and the start vertex; the rest is the file.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "check_text.h"
 #include "console_capture.h"
 #include "description_check.h"
 #include "description_reader.h"
@@ -85,7 +86,8 @@ void check_exact_costs(const graphe& dj, int32_t enter) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const std::size_t chunk = 1 + data[0] % 16;
+  // Buffers of 1 to 15 bytes, which tokens and line ends cross, or the usual one.
+  const std::size_t chunk = data[0] % 16 == 15 ? std::size_t{1} << 16 : 1 + data[0] % 16;
   const int32_t enter = (data[0] >> 4) - 1;
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
@@ -110,6 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const verification v = graphe_internal::check_description(checked);
   check(v.nbSommets == ours.nbSommets && v.nbArcs == ours.nbArcs && v.nbArcsLus == ours.Initial.size());
   check(v.constats.size() <= nbConstatsParGenre * nbGenresConstat);
+  // The same findings where every word is read one by one, through a buffer
+  // too small to hold an arc and the bytes around it.
+  std::istringstream word_by_word(text);
+  graphe_internal::token_source slow = graphe_internal::make_token_source(word_by_word, 6);
+  check(check_text(graphe_internal::check_description(slow)) == check_text(v));
 
   if (ours.nbSommets > kMaxVertices) ours.nbSommets = model.nbSommets = kMaxVertices;
   bool ours_result = false;
