@@ -28,6 +28,22 @@ inline std::size_t slot_of(std::uint64_t key, std::size_t mask) {
   return static_cast<std::size_t>(product ^ (product >> 32)) & mask;
 }
 
+// Whether `arcs` arcs crowd `slots` slots: more than three in four taken,
+// past which a probe would take long to find an empty one.
+inline bool crowded(std::size_t arcs, std::size_t slots) { return arcs > slots / 4 * 3; }
+
+// Gives the table, while it is empty, room for `arcs` arcs at once: slots
+// and places are then made once, with none to copy and free as it grows.
+template <typename Place>
+void expect_arcs(arc_pairs<Place>& t, std::size_t arcs) {
+  if (!t.places.empty()) return;
+  std::size_t slots = 64;
+  while (crowded(arcs, slots)) slots *= 2;
+  t.keys.assign(slots, 0);
+  t.seen.assign(slots, 0);
+  t.places.reserve(arcs);
+}
+
 // Looks for an arc from `from` to `to`, vertices of 0 or more, among the
 // first `most` ones: returns true and sets `at` to where it was seen, or
 // returns false and, if there is room, adds it, seen at `at`.
@@ -35,8 +51,7 @@ template <typename Place>
 bool seen_before(arc_pairs<Place>& t, int32_t from, int32_t to, Place& at, std::size_t most) {
   const std::uint64_t key = ((static_cast<std::uint64_t>(from) << 32) | static_cast<std::uint32_t>(to)) + 1;
   const std::size_t count = t.places.size();
-  if (2 * (count + 1) > t.keys.size() && count < most) {
-    // Twice as many slots as arcs, so that a probe finds an empty one soon.
+  if (crowded(count + 1, t.keys.size()) && count < most) {
     std::vector<std::uint64_t> keys(t.keys.empty() ? 64 : 2 * t.keys.size(), 0);
     std::vector<std::uint32_t> seen(keys.size(), 0);
     for (std::size_t i = 0; i < t.keys.size(); ++i) {

@@ -114,6 +114,7 @@ enum class judging {
 // made before is not made.
 struct check_steps {
   token_source* src = nullptr;
+  std::streamoff size = -1;  // of the input, or -1
   verification* v = nullptr;
   line_count lines;
   token_place at;  // of the word last read
@@ -395,6 +396,14 @@ void arc_count(check_steps& s, std::string_view token) {
 void at_graphe(check_steps& s, std::string_view /*token*/) {
   close_arc_count(s, true);
   s.declared = s.v->nbArcs > 0 ? static_cast<std::uint64_t>(s.v->nbArcs) : 0;
+  // The parallel-arc table is made for the arcs declared, as many as the
+  // rest of the file can hold.
+  std::uint64_t expected = std::min<std::uint64_t>(s.declared, nbArcsCompares);
+  if (s.size >= 0) {
+    const auto left = static_cast<std::streamoff>(s.at.offset + s.at.size);
+    expected = std::min(expected, static_cast<std::uint64_t>(most_arcs_in(std::max<std::streamoff>(s.size - left, 0))));
+  }
+  expect_arcs(s.first_arcs, static_cast<std::size_t>(expected));
 }
 
 // The first arc begins a line of arcs, whatever comes before it on its line.
@@ -916,11 +925,12 @@ void sort_findings(verification& v) {
 
 }  // namespace
 
-verification check_description(token_source& src) {
+verification check_description(token_source& src, std::streamoff size) {
   verification v;
   v.ouvert = true;
   check_steps steps;
   steps.src = &src;
+  steps.size = size;
   steps.v = &v;
   walk_description(src, steps);
   v.nbArcsLus = steps.arcs_read;
@@ -935,6 +945,7 @@ verification read_and_check_description(graphe& dj, token_source& src, std::stre
   record_steps record{dj, src, size, false, {}, 0, 0};
   check_steps check;
   check.src = &src;
+  check.size = size;
   check.v = &v;
   read_check_steps steps{record, check};
   try {

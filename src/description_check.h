@@ -9,8 +9,9 @@
 namespace graphe_internal {
 
 // Reads the tokens of `src` from its first byte on, and returns what
-// verifier() describes for a file that opens.
-verification check_description(token_source& src);
+// verifier() describes for a file that opens. `size` is the input's size in
+// bytes, or -1.
+verification check_description(token_source& src, std::streamoff size = -1);
 
 // Reads the tokens of `src`, from its first byte on, into `dj` as
 // read_description() does, and returns what check_description() returns.

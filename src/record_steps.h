@@ -16,12 +16,16 @@
 
 namespace graphe_internal {
 
+// The most arcs that `bytes` bytes of a file can hold: three tokens and three
+// blanks an arc, the last blank optional.
+inline std::streamoff most_arcs_in(std::streamoff bytes) { return bytes / 6 + 1; }
+
 // Reserves room for the arcs to come: the declared count, but no more than the
-// bytes left can hold (three tokens and three blanks an arc, the last blank
-// optional), so that a false count cannot claim memory the file does not need.
+// bytes left can hold, so that a false count cannot claim memory the file does
+// not need.
 inline void reserve_arcs(graphe& dj, std::streamoff bytes_left) {
   if (dj.nbArcs <= 0 || bytes_left < 0) return;
-  const auto extra = static_cast<std::size_t>(std::min<std::streamoff>(dj.nbArcs, bytes_left / 6 + 1));
+  const auto extra = static_cast<std::size_t>(std::min<std::streamoff>(dj.nbArcs, most_arcs_in(bytes_left)));
   dj.Initial.reserve(dj.Initial.size() + extra);
   dj.Val.reserve(dj.Val.size() + extra);
   dj.Term.reserve(dj.Term.size() + extra);

@@ -15,10 +15,11 @@ verification verifier(std::string mon_fichier) {
   if (!graphe_internal::open_description(mon_fichier, file, src, size)) {
     return graphe_internal::unopened_file();
   }
-  return graphe_internal::check_description(src);
+  return graphe_internal::check_description(src, size);
 }
 
 verification verifier(std::istream& in) {
   graphe_internal::token_source src = graphe_internal::make_token_source(in);
-  return graphe_internal::check_description(src);
+  const std::streamoff size = in.rdbuf() != nullptr ? graphe_internal::bytes_left(*in.rdbuf()) : -1;
+  return graphe_internal::check_description(src, size);
 }
