@@ -71,14 +71,14 @@ void expect_read_alike(const std::string& text) {
 // lone CR, blank lines, and every blank byte between and around the words.
 std::string random_file(std::mt19937_64& rng, int lines) {
   const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  const char* const odd[] = {"123456789", "1234567890", "0000000004", "007", "+5", "-0", "-3", "-1",
-                             "1x",        "x",          "FIN",        "2147483648", "4294967301"};
+  const char* const odd[] = {"123456789", "1234567890", "0000000004", "007", "+5",         "-0",        "-3",
+                             "-1",        "1x",         "x",          "FIN", "2147483648", "4294967301"};
   const char* const ends[] = {"\n", "\r\n", "\r"};
   const char* const blanks[] = {" ", "\t", "  ", "\v", "\f", " \t "};
   const int n = pick(1, 12);
   const std::string end = ends[pick(0, 2)];
-  std::string text = "g " + std::to_string(n) + end + "nb_arc " + std::to_string(pick(0, lines + 2)) + end +
-                     "graphe" + end;
+  std::string text =
+      "g " + std::to_string(n) + end + "nb_arc " + std::to_string(pick(0, lines + 2)) + end + "graphe" + end;
   for (int k = 0; k < lines; ++k) {
     if (pick(0, 30) == 0) text += end;
     if (pick(0, 30) == 0) text += blanks[pick(0, 5)];
