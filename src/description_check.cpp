@@ -398,7 +398,7 @@ void at_graphe(check_steps& s, std::string_view /*token*/) {
   s.declared = s.v->nbArcs > 0 ? static_cast<std::uint64_t>(s.v->nbArcs) : 0;
   // The parallel-arc table is made for the arcs declared, as many as the
   // rest of the file can hold.
-  std::uint64_t expected = std::min<std::uint64_t>(s.declared, nbArcsCompares);
+  std::uint64_t expected = std::min(s.declared, std::uint64_t{nbArcsCompares});
   if (s.size >= 0) {
     const auto left = static_cast<std::streamoff>(s.at.offset + s.at.size);
     expected = std::min(expected, static_cast<std::uint64_t>(most_arcs_in(std::max<std::streamoff>(s.size - left, 0))));
