@@ -400,8 +400,9 @@ void at_graphe(check_steps& s, std::string_view /*token*/) {
   // rest of the file can hold.
   std::uint64_t expected = std::min(s.declared, std::uint64_t{nbArcsCompares});
   if (s.size >= 0) {
-    const auto left = static_cast<std::streamoff>(s.at.offset + s.at.size);
-    expected = std::min(expected, static_cast<std::uint64_t>(most_arcs_in(std::max<std::streamoff>(s.size - left, 0))));
+    const auto after_marker = static_cast<std::streamoff>(s.at.offset + s.at.size);
+    const std::streamoff left = std::max<std::streamoff>(s.size - after_marker, 0);
+    expected = std::min(expected, static_cast<std::uint64_t>(most_arcs_in(left)));
   }
   expect_arcs(s.first_arcs, static_cast<std::size_t>(expected));
 }
@@ -698,49 +699,37 @@ void read_short_arcs(check_steps& s, token_source& src, Append append) {
   std::uint64_t line_ends = s.lines.line_ends;
   std::uint64_t arcs_read = s.arcs_read;
   const char* next = data + src.pos;
-  // The last arc read: the blanks before it, its first and last words.
+  // The last arc read, and the blanks before it.
+  short_arc last;
   const char* line_blanks = nullptr;
-  const char* initial_at = nullptr;
-  const char* term_at = nullptr;
-  int32_t initial = 0;
   const auto store = [&] {
     // Its line begins after the last line end of the blanks before it.
     s.lines.line_ends = line_ends - 1;
-    count_blanks(s.lines, line_blanks, initial_at, offset(line_blanks));
+    count_blanks(s.lines, line_blanks, last.first[0], offset(line_blanks));
     s.line_ends_at_last = line_ends;
     s.line_before = false;
-    s.at = token_place{offset(term_at), static_cast<std::uint64_t>(next - term_at)};
+    s.at = token_place{offset(last.first[2]), static_cast<std::uint64_t>(last.last[2] - last.first[2])};
     s.layout.shift = 0;
     s.layout.line_at = position{static_cast<int64_t>(line_ends + 1),
-                                static_cast<int64_t>(offset(initial_at) - s.lines.line_start + 1)};
-    s.initial = initial;
+                                static_cast<int64_t>(offset(last.first[0]) - s.lines.line_start + 1)};
+    s.initial = last.numbers[0];
     s.arc_judged = true;
     s.arcs_read = arcs_read;
   };
   for (;;) {
     const char* p = next;
-    const char* initial_word = nullptr;
-    const char* value_word = nullptr;
-    const char* term_word = nullptr;
-    int32_t initial_number = 0;
-    int32_t value = 0;
-    int32_t term = 0;
-    if (!next_short_number(p, end, initial_word, initial_number)) break;
-    const char* const initial_end = p;
-    if (!next_short_number(p, end, value_word, value)) break;
-    const char* const value_end = p;
-    if (!next_short_number(p, end, term_word, term) || initial_number >= vertex_count || term >= vertex_count) break;
+    short_arc arc;
+    // Both ends in the graph: a short plain number is 0 or more.
+    if (!next_short_arc(p, end, arc) || arc.numbers[0] >= vertex_count || arc.numbers[2] >= vertex_count) break;
     // One line end before the arc, none inside it.
-    if (line_ends_in(next, initial_word) != 1 || line_ends_in(initial_end, value_word) != 0 ||
-        line_ends_in(value_end, term_word) != 0) {
+    if (line_ends_in(next, arc.first[0]) != 1 || line_ends_in(arc.last[0], arc.first[1]) != 0 ||
+        line_ends_in(arc.last[1], arc.first[2]) != 0) {
       break;
     }
-    append(initial_number, value, term);
+    append(arc.numbers[0], arc.numbers[1], arc.numbers[2]);
     ++line_ends;
     line_blanks = next;
-    initial_at = initial_word;
-    term_at = term_word;
-    initial = initial_number;
+    last = arc;
     next = p;
     if (arcs_read >= nbArcsCompares && arcs_read != declared) {
       ++arcs_read;
@@ -751,10 +740,10 @@ void read_short_arcs(check_steps& s, token_source& src, Append append) {
     s.arcs_read = ++arcs_read;
     if (arcs_read <= nbArcsCompares) {
       s.initial_at = s.layout.line_at;
-      check_parallel(s, term);
+      check_parallel(s, arc.numbers[2]);
     }
   }
-  if (initial_at != nullptr) store();
+  if (line_blanks != nullptr) store();
   src.pos = static_cast<std::size_t>(next - data);
 }
 

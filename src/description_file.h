@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <ios>
+#include <istream>
 #include <streambuf>
 #include <string>
 
@@ -13,6 +14,9 @@ namespace graphe_internal {
 // The bytes from the position of `buf` to its end, or -1 where it cannot
 // seek (a pipe, say). Leaves `buf` where it was.
 std::streamoff bytes_left(std::streambuf& buf);
+
+// bytes_left() of the buffer of `in`, or -1 if it has none.
+inline std::streamoff bytes_left(std::istream& in) { return in.rdbuf() != nullptr ? bytes_left(*in.rdbuf()) : -1; }
 
 // Opens the file `name` and loads its first chunk into `src`, setting `size`
 // to the file's size in bytes, or -1 where it cannot be known (a pipe, say).

@@ -20,6 +20,6 @@ verification lectureVerifiee(graphe& dj, std::string mon_fichier) {
 
 verification lectureVerifiee(graphe& dj, std::istream& in) {
   graphe_internal::token_source src = graphe_internal::make_token_source(in);
-  const std::streamoff size = in.rdbuf() != nullptr ? graphe_internal::bytes_left(*in.rdbuf()) : -1;
+  const std::streamoff size = graphe_internal::bytes_left(in);
   return graphe_internal::read_and_check_description(dj, src, size);
 }

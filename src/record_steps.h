@@ -109,20 +109,11 @@ inline void short_arcs(record_steps& s, token_source& src) {
   const char* const data = src.chunk.data();
   const char* const end = data + src.end;
   const char* next = data + src.pos;
-  for (;;) {
-    const char* p = next;
-    const char* word = nullptr;
-    int32_t initial = 0;
-    int32_t value = 0;
-    int32_t term = 0;
-    if (!next_short_number(p, end, word, initial) || !next_short_number(p, end, word, value) ||
-        !next_short_number(p, end, word, term)) {
-      break;
-    }
-    s.initial = initial;
-    s.value = value;
-    append_arc(s, term);
-    next = p;
+  short_arc arc;
+  for (const char* p = next; next_short_arc(p, end, arc); next = p) {
+    s.initial = arc.numbers[0];
+    s.value = arc.numbers[1];
+    append_arc(s, arc.numbers[2]);
   }
   src.pos = static_cast<std::size_t>(next - data);
 }

@@ -2,6 +2,7 @@
 // of fixed size, and the numeric value of a token.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <ios>
@@ -246,6 +247,27 @@ inline nombreLu read_number(std::string_view token) { return read_number_inlined
   }
   if (p == word || p == end || !is_token_space(*p)) return false;
   value = static_cast<int32_t>(magnitude);
+  return true;
+}
+
+// The three words of an arc, each a short plain number, as next_short_arc()
+// finds them: the numbers, and where each word begins and ends.
+struct short_arc {
+  std::array<int32_t, 3> numbers{};
+  std::array<const char*, 3> first{};
+  std::array<const char*, 3> last{};
+};
+
+// next_short_number() three times: returns true, `p` past the third word, if
+// each of the next three words is a short plain number ending before `end`.
+[[gnu::always_inline]] inline bool next_short_arc(const char*& p, const char* end, short_arc& arc) {
+  // Written out, not looped: the reader's hottest lines.
+  if (!next_short_number(p, end, arc.first[0], arc.numbers[0])) return false;
+  arc.last[0] = p;
+  if (!next_short_number(p, end, arc.first[1], arc.numbers[1])) return false;
+  arc.last[1] = p;
+  if (!next_short_number(p, end, arc.first[2], arc.numbers[2])) return false;
+  arc.last[2] = p;
   return true;
 }
 

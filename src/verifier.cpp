@@ -20,6 +20,6 @@ verification verifier(std::string mon_fichier) {
 
 verification verifier(std::istream& in) {
   graphe_internal::token_source src = graphe_internal::make_token_source(in);
-  const std::streamoff size = in.rdbuf() != nullptr ? graphe_internal::bytes_left(*in.rdbuf()) : -1;
+  const std::streamoff size = graphe_internal::bytes_left(in);
   return graphe_internal::check_description(src, size);
 }
