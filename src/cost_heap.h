@@ -72,4 +72,15 @@ inline cost_entry pop(cost_heap& heap) {
   return top;
 }
 
+// Removes into `top` the first entry that `live` accepts, dropping those
+// before it; returns false if none is left.
+template <typename Live>
+bool pop_live(cost_heap& heap, Live live, cost_entry& top) {
+  while (!empty(heap)) {
+    top = pop(heap);
+    if (live(top)) return true;
+  }
+  return false;
+}
+
 }  // namespace graphe_internal

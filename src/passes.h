@@ -61,35 +61,44 @@ void expand(int32_t actual, const out_arcs& g, std::vector<Way>& chemin, const b
 // Moves to `actual` the cheapest vertex reached and not settled (of equally
 // cheap ones, the one the heap takes out first); returns false if there is
 // none. Entries whose vertex has been settled or has changed cost since are
-// stale.
+// stale. With values of 0 or more, an entry whose cost is the lowest in the
+// heap stays as it is until taken out: no cost can go below it, and a vertex
+// has one entry of each cost. So the radix heap drops the stale ones as they
+// reach its lowest bucket, and what coming() names there gets settled.
 template <typename Way, typename Heap>
 bool choose_next(Heap& heap, const std::vector<Way>& chemin, const bool* CC, int32_t& actual) {
-  while (!empty(heap)) {
-    const cost_entry top = pop(heap);
-    const auto v = static_cast<std::size_t>(top.vertex);
-    if (!CC[v] && chemin[v].cout == top.cost) {
-      actual = top.vertex;
-      return true;
-    }
-  }
-  return false;
+  const auto live = [&chemin, CC](const cost_entry& e) {
+    const auto v = static_cast<std::size_t>(e.vertex);
+    // Both read, with no branch between them: see refill().
+    return static_cast<bool>(!CC[v] & (chemin[v].cout == e.cost));
+  };
+  cost_entry top{};
+  if (!pop_live(heap, live, top)) return false;
+  actual = top.vertex;
+  return true;
 }
 
 // Asks the processor to fetch, ahead of their passes, what the expansion of
 // the next vertices to settle reads at random: the range of arcs of the
-// third, the first arcs of the second, the costs of the targets of the next
-// one, whose arcs the pass before asked for. A vertex whose entry turns out
-// stale only wastes its fetches.
+// ninth from now, the first arcs of the fifth, the costs of the targets of
+// the second, whose arcs were asked for three passes before. Far enough
+// ahead for each fetch to arrive before its pass, near enough for bucket 0
+// to name the vertex. A guess that turns out wrong only wastes its fetches.
+// Forced inline: GCC takes a function whose only work is to prefetch for one
+// that does nothing, and drops its calls; inlined, the fetches stay.
 template <typename Way, typename Heap>
-void prefetch_coming(const Heap& heap, const out_arcs& g, const std::vector<Way>& chemin) {
 #if defined(__GNUC__) || defined(__clang__)
-  const int32_t third = coming(heap, 2);
-  if (third >= 0) __builtin_prefetch(&g.first[static_cast<std::size_t>(third)]);
+__attribute__((always_inline))
+#endif
+inline void prefetch_coming(const Heap& heap, const out_arcs& g, const std::vector<Way>& chemin) {
+#if defined(__GNUC__) || defined(__clang__)
+  const int32_t ninth = coming(heap, 8);
+  if (ninth >= 0) __builtin_prefetch(&g.first[static_cast<std::size_t>(ninth)]);
+  const int32_t fifth = coming(heap, 4);
+  if (fifth >= 0) __builtin_prefetch(&g.arcs[g.first[static_cast<std::size_t>(fifth)]]);
   const int32_t second = coming(heap, 1);
-  if (second >= 0) __builtin_prefetch(&g.arcs[g.first[static_cast<std::size_t>(second)]]);
-  const int32_t next = coming(heap, 0);
-  if (next < 0) return;
-  const auto v = static_cast<std::size_t>(next);
+  if (second < 0) return;
+  const auto v = static_cast<std::size_t>(second);
   for (uint32_t k = g.first[v]; k < g.first[v + 1]; ++k) {
     __builtin_prefetch(&chemin[static_cast<std::size_t>(g.arcs[k].term)]);
   }

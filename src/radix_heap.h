@@ -135,64 +135,100 @@ void push(radix_heap<TiesByVertex>& heap, cost_entry entry) {
   std::push_heap(heap.late.begin(), heap.late.end(), higher_vertex);
 }
 
-// Removes and returns an entry of the lowest cost, the lowest vertex of
-// equally cheap ones with TiesByVertex; the heap must not be empty. Time:
-// amortized O(64) moves per entry, and with TiesByVertex the sorting of each
-// refilled bucket 0.
-template <bool TiesByVertex>
-cost_entry pop(radix_heap<TiesByVertex>& heap) {
+// Moves into bucket 0 the entries of the lowest cost, from the lowest bucket
+// that holds any, and drops those that `live` refuses: asked once of an
+// entry as its cost becomes the lowest, so that where an entry stays live or
+// stale from then on, as in Dijkstra's passes with values of 0 or more,
+// bucket 0 holds only entries that will be taken out and coming() sees them.
+// Bucket 0 must be empty, and some other bucket not.
+template <bool TiesByVertex, typename Live>
+void refill(radix_heap<TiesByVertex>& heap, Live live) {
+  std::vector<cost_entry>& sorted = heap.sorted;
+  unsigned i = 1;
+  while (heap.buckets[i].chunks.empty()) ++i;
+  entry_chunks& from = heap.buckets[i];
+  const auto entries_in = [&from](std::size_t c) {
+    return c + 1 == from.chunks.size() ? from.in_last : kChunkEntries;
+  };
+  uint64_t lowest = static_cast<uint64_t>(from.chunks.front()[0].cost);
+  for (std::size_t c = 0; c < from.chunks.size(); ++c) {
+    const cost_entry* const chunk = from.chunks[c];
+    for (std::size_t k = 0; k < entries_in(c); ++k) lowest = std::min(lowest, static_cast<uint64_t>(chunk[k].cost));
+  }
+  heap.last = lowest;
+  // Every entry of bucket i now differs from `lowest` in a lower bit only;
+  // each chunk read goes back to be used again.
+  for (std::size_t c = 0; c < from.chunks.size(); ++c) {
+    const cost_entry* const chunk = from.chunks[c];
+    for (std::size_t k = 0; k < entries_in(c); ++k) {
+      const unsigned to = bit_width(static_cast<uint64_t>(chunk[k].cost) ^ lowest);
+      if (to == 0) {
+        sorted.push_back(chunk[k]);
+      } else {
+        add_to_bucket(heap, to, chunk[k]);
+      }
+    }
+    heap.emptied.push_back(from.chunks[c]);
+  }
+  from.chunks.clear();
+  from.in_last = 0;
+  // Kept without a branch on the answer, which would wait for each entry's
+  // memory in turn: this way the reads `live` makes all go out at once.
+  std::size_t kept = 0;
+  for (const cost_entry& entry : sorted) {
+    sorted[kept] = entry;
+    kept += live(entry) ? 1 : 0;
+  }
+  heap.size -= sorted.size() - kept;
+  sorted.resize(kept);
+  if (TiesByVertex) std::sort(sorted.begin(), sorted.end(), higher_vertex);
+}
+
+// Removes into `top` an entry of the lowest cost that `live` accepts, the
+// lowest vertex of equally cheap ones with TiesByVertex, dropping on the way
+// the entries it refuses; returns false if none is left. Time: amortized
+// O(64) moves per entry, and with TiesByVertex the sorting of each refilled
+// bucket 0.
+template <bool TiesByVertex, typename Live>
+bool pop_live(radix_heap<TiesByVertex>& heap, Live live, cost_entry& top) {
   std::vector<cost_entry>& sorted = heap.sorted;
   std::vector<cost_entry>& late = heap.late;
-  if (sorted.empty() && (!TiesByVertex || late.empty())) {
-    unsigned i = 1;
-    while (heap.buckets[i].chunks.empty()) ++i;
-    entry_chunks& from = heap.buckets[i];
-    const auto entries_in = [&from](std::size_t c) {
-      return c + 1 == from.chunks.size() ? from.in_last : kChunkEntries;
-    };
-    uint64_t lowest = static_cast<uint64_t>(from.chunks.front()[0].cost);
-    for (std::size_t c = 0; c < from.chunks.size(); ++c) {
-      const cost_entry* const chunk = from.chunks[c];
-      for (std::size_t k = 0; k < entries_in(c); ++k) lowest = std::min(lowest, static_cast<uint64_t>(chunk[k].cost));
+  while (!empty(heap)) {
+    if (sorted.empty() && (!TiesByVertex || late.empty())) {
+      refill(heap, live);
+      continue;
     }
-    heap.last = lowest;
-    // Every entry of bucket i now differs from `lowest` in a lower bit only;
-    // each chunk read goes back to be used again.
-    for (std::size_t c = 0; c < from.chunks.size(); ++c) {
-      const cost_entry* const chunk = from.chunks[c];
-      for (std::size_t k = 0; k < entries_in(c); ++k) {
-        const unsigned to = bit_width(static_cast<uint64_t>(chunk[k].cost) ^ lowest);
-        if (to == 0) {
-          sorted.push_back(chunk[k]);
-        } else {
-          add_to_bucket(heap, to, chunk[k]);
-        }
-      }
-      heap.emptied.push_back(from.chunks[c]);
+    --heap.size;
+    if (!TiesByVertex || late.empty() || (!sorted.empty() && sorted.back().vertex < late.front().vertex)) {
+      top = sorted.back();
+      sorted.pop_back();
+    } else {
+      top = late.front();
+      std::pop_heap(late.begin(), late.end(), higher_vertex);
+      late.pop_back();
     }
-    from.chunks.clear();
-    from.in_last = 0;
-    if (TiesByVertex) std::sort(sorted.begin(), sorted.end(), higher_vertex);
+    if (live(top)) return true;
   }
-  --heap.size;
-  cost_entry top;
-  if (!TiesByVertex || late.empty() || (!sorted.empty() && sorted.back().vertex < late.front().vertex)) {
-    top = sorted.back();
-    sorted.pop_back();
-  } else {
-    top = late.front();
-    std::pop_heap(late.begin(), late.end(), higher_vertex);
-    late.pop_back();
-  }
+  return false;
+}
+
+// Removes and returns an entry of the lowest cost, the lowest vertex of
+// equally cheap ones with TiesByVertex; the heap must not be empty.
+template <bool TiesByVertex>
+cost_entry pop(radix_heap<TiesByVertex>& heap) {
+  cost_entry top{};
+  pop_live(heap, [](const cost_entry&) { return true; }, top);
   return top;
 }
 
 // The vertex of the entry that the `ahead`-th pop from now would take out
-// of bucket 0 as it stands, or -1: the next vertices to settle, unless a
-// cheaper entry is pushed first, to fetch their memory ahead of time.
+// of bucket 0 as it stands, or -1: the next vertices to settle, to fetch
+// their memory ahead of time. A guess where an entry pushed later comes out
+// first (with TiesByVertex, one pushed at the last cost for a lower vertex)
+// or where bucket 0 holds entries `live` will refuse.
 template <bool TiesByVertex>
 int32_t coming(const radix_heap<TiesByVertex>& heap, std::size_t ahead) {
-  if (TiesByVertex || ahead >= heap.sorted.size()) return -1;
+  if (ahead >= heap.sorted.size()) return -1;
   return heap.sorted[heap.sorted.size() - 1 - ahead].vertex;
 }
 
