@@ -90,7 +90,8 @@ template <typename Way, typename Heap>
 #if defined(__GNUC__) || defined(__clang__)
 __attribute__((always_inline))
 #endif
-inline void prefetch_coming(const Heap& heap, const out_arcs& g, const std::vector<Way>& chemin) {
+inline void
+prefetch_coming(const Heap& heap, const out_arcs& g, const std::vector<Way>& chemin) {
 #if defined(__GNUC__) || defined(__clang__)
   const int32_t ninth = coming(heap, 8);
   if (ninth >= 0) __builtin_prefetch(&g.first[static_cast<std::size_t>(ninth)]);

@@ -147,9 +147,7 @@ void refill(radix_heap<TiesByVertex>& heap, Live live) {
   unsigned i = 1;
   while (heap.buckets[i].chunks.empty()) ++i;
   entry_chunks& from = heap.buckets[i];
-  const auto entries_in = [&from](std::size_t c) {
-    return c + 1 == from.chunks.size() ? from.in_last : kChunkEntries;
-  };
+  const auto entries_in = [&from](std::size_t c) { return c + 1 == from.chunks.size() ? from.in_last : kChunkEntries; };
   uint64_t lowest = static_cast<uint64_t>(from.chunks.front()[0].cost);
   for (std::size_t c = 0; c < from.chunks.size(); ++c) {
     const cost_entry* const chunk = from.chunks[c];
@@ -217,7 +215,8 @@ bool pop_live(radix_heap<TiesByVertex>& heap, Live live, cost_entry& top) {
 template <bool TiesByVertex>
 cost_entry pop(radix_heap<TiesByVertex>& heap) {
   cost_entry top{};
-  pop_live(heap, [](const cost_entry&) { return true; }, top);
+  pop_live(
+      heap, [](const cost_entry&) { return true; }, top);
   return top;
 }
 
