@@ -13,7 +13,7 @@ namespace graphe_internal {
 // The plain rounds give up, and the rounds with the disassembly of subtrees
 // start again, once the plain rounds have offered this many times as many
 // arcs as the graph has (and as many again as it has vertices). On random
-// graphs they offer each arc about three times.
+// graphs they offer each arc two to three times.
 inline constexpr uint64_t kOffersPerArc = 8;
 
 // meilleursCheminsExacts(dj, enter, budget), its plain rounds giving up after
