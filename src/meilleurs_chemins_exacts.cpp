@@ -222,8 +222,13 @@ unsigned lowest_bit(uint64_t word) {
 
 // Asks the processor to fetch the costs that the scan of `v`, the next one,
 // reads: they lie anywhere, and the scan of the vertex before it hides their
-// wait.
-void prefetch_costs(const search& s, std::size_t v) {
+// wait. Forced inline, as prefetch_coming() in passes.h is, for GCC drops
+// the calls of a function that only prefetches.
+#if defined(__GNUC__) || defined(__clang__)
+__attribute__((always_inline))
+#endif
+inline void
+prefetch_costs(const search& s, std::size_t v) {
 #if defined(__GNUC__) || defined(__clang__)
   for (uint32_t k = s.g->first[v]; k < s.g->first[v + 1]; ++k) {
     __builtin_prefetch(&s.cost[static_cast<std::size_t>(s.g->arcs[k].term)]);
