@@ -98,13 +98,10 @@ struct place {
 
 struct search {
   const out_arcs* g = nullptr;  // the arcs considered, grouped by initial vertex
-  // Per vertex the cost so far (kUnreached, kUnbounded) and the vertex whose
-  // arc gave it (kNone for the start until its cost falls, and for the
-  // unbounded), each in an array of its own: a scan reads the costs of its
-  // arcs' ends anywhere, and the fewer bytes they take, the more of them
-  // the cache holds.
-  std::vector<int64_t> cost;
-  std::vector<int32_t> prec;
+  // What the call returns, filled as it goes: per vertex the cost so far
+  // (kUnreached, kUnbounded) and the vertex whose arc gave it (kNone for the
+  // start until its cost falls, and for the unbounded); the flags at the end.
+  std::vector<coutExact> out;
   std::vector<uint64_t> to_scan;  // a bit per vertex: its cost fell since its last scan
   std::size_t pending = 0;        // the bits set
   uint64_t falls = 0;             // since the last search of the predecessors
@@ -135,19 +132,19 @@ void unlink(search& s, std::size_t v, int32_t next) {
 void mark_unbounded(search& s, int32_t from) {
   const auto mark = [&s](int32_t v) {
     const auto at = static_cast<std::size_t>(v);
-    s.cost[at] = kUnbounded;
-    s.prec[at] = kNone;
+    s.out[at].cout = kUnbounded;
+    s.out[at].prec = kNone;
     if (!s.tree.empty() && s.tree[at].depth >= 0) unlink(s, at, s.tree[at].after);
     s.stack.push_back(v);
   };
-  if (s.cost[static_cast<std::size_t>(from)] == kUnbounded) return;
+  if (s.out[static_cast<std::size_t>(from)].cout == kUnbounded) return;
   mark(from);
   while (!s.stack.empty()) {
     const auto v = static_cast<std::size_t>(s.stack.back());
     s.stack.pop_back();
     for (uint32_t k = s.g->first[v]; k < s.g->first[v + 1]; ++k) {
       const int32_t t = s.g->arcs[k].term;
-      if (s.cost[static_cast<std::size_t>(t)] != kUnbounded) mark(t);
+      if (s.out[static_cast<std::size_t>(t)].cout != kUnbounded) mark(t);
     }
   }
 }
@@ -158,7 +155,7 @@ std::vector<int32_t> cycle_through(const search& s, int32_t x) {
   int32_t y = x;
   do {
     cycle.push_back(y);
-    y = s.prec[static_cast<std::size_t>(y)];
+    y = s.out[static_cast<std::size_t>(y)].prec;
   } while (y != x);
   std::reverse(cycle.begin(), cycle.end());
   return cycle;
@@ -170,18 +167,18 @@ std::vector<int32_t> cycle_through(const search& s, int32_t x) {
 void search_predecessors(search& s) {
   s.falls = 0;
   s.rounds = 0;
-  s.seen.assign(s.cost.size(), kUnseen);
-  const auto n = static_cast<int32_t>(s.cost.size());
+  s.seen.assign(s.out.size(), kUnseen);
+  const auto n = static_cast<int32_t>(s.out.size());
   for (int32_t v = 0; v < n; ++v) {
     int32_t x = v;
     while (x != kNone && s.seen[static_cast<std::size_t>(x)] == kUnseen) {
       s.seen[static_cast<std::size_t>(x)] = kOnWalk;
-      x = s.prec[static_cast<std::size_t>(x)];
+      x = s.out[static_cast<std::size_t>(x)].prec;
     }
     const bool closed = x != kNone && s.seen[static_cast<std::size_t>(x)] == kOnWalk;
     if (closed && s.cycle.empty()) s.cycle = cycle_through(s, x);
     for (int32_t y = v; y != kNone && s.seen[static_cast<std::size_t>(y)] == kOnWalk;
-         y = s.prec[static_cast<std::size_t>(y)]) {
+         y = s.out[static_cast<std::size_t>(y)].prec) {
       s.seen[static_cast<std::size_t>(y)] = kDone;
     }
     if (closed) mark_unbounded(s, x);
@@ -191,16 +188,16 @@ void search_predecessors(search& s) {
 // Scans `u`: offers each of its arcs, lowering what it can and flagging
 // what it lowers to be scanned.
 void scan(search& s, std::size_t u) {
-  const int64_t cost = s.cost[u];
+  const int64_t cost = s.out[u].cout;
   if (cost == kUnbounded) return;
   s.offered += s.g->first[u + 1] - s.g->first[u];
   for (uint32_t k = s.g->first[u]; k < s.g->first[u + 1]; ++k) {
     const out_arc arc = s.g->arcs[k];
     const int64_t tmp = saturating_add(cost, arc.val);
     const auto t = static_cast<std::size_t>(arc.term);
-    if (tmp >= s.cost[t]) continue;
-    s.cost[t] = tmp;
-    s.prec[t] = static_cast<int32_t>(u);
+    if (tmp >= s.out[t].cout) continue;
+    s.out[t].cout = tmp;
+    s.out[t].prec = static_cast<int32_t>(u);
     ++s.falls;
     uint64_t& word = s.to_scan[t / 64];
     const uint64_t bit = uint64_t{1} << (t % 64);
@@ -231,7 +228,7 @@ inline void
 prefetch_costs(const search& s, std::size_t v) {
 #if defined(__GNUC__) || defined(__clang__)
   for (uint32_t k = s.g->first[v]; k < s.g->first[v + 1]; ++k) {
-    __builtin_prefetch(&s.cost[static_cast<std::size_t>(s.g->arcs[k].term)]);
+    __builtin_prefetch(&s.out[static_cast<std::size_t>(s.g->arcs[k].term)]);
   }
 #else
   (void)s;
@@ -246,7 +243,7 @@ prefetch_costs(const search& s, std::size_t v) {
 // already beaten; left out, its bit cleared, `u` is flagged again by that
 // lowering. The bit of the predecessor is read, not its memory.
 bool awaits_its_predecessor(const search& s, std::size_t u) {
-  const int32_t p = s.prec[u];
+  const int32_t p = s.out[u].prec;
   if (p == kNone) return false;
   const auto at = static_cast<std::size_t>(p);
   return ((s.to_scan[at / 64] >> (at % 64)) & 1) != 0;
@@ -258,12 +255,12 @@ bool awaits_its_predecessor(const search& s, std::size_t u) {
 // vertex.
 bool settle_by_rounds(search& s, int32_t enter, uint64_t offers) {
   const auto start = static_cast<std::size_t>(enter);
-  s.cost[start] = 0;
+  s.out[start].cout = 0;
   s.to_scan[start / 64] |= uint64_t{1} << (start % 64);
   s.pending = 1;
   // nbSommets + nbArcs, less where the bound of the costs needs it: the
   // costs above fall by at most (nbSommets - 1 + falls_per_search) * 2^31.
-  const uint64_t n = s.cost.size();
+  const uint64_t n = s.out.size();
   s.falls_per_search = std::min(n + graphe_internal::grouped_count(*s.g), (uint64_t{1} << 32) - n);
   while (s.pending > 0) {
     // A cycle of few vertices may make few falls a round: a search every 64
@@ -326,7 +323,7 @@ bool take_out_subtree(search& s, std::size_t t, std::size_t u) {
 // from `t` down the tree to `u`, in the order of its arcs.
 std::vector<int32_t> cycle_closed(const search& s, int32_t u, int32_t t) {
   std::vector<int32_t> cycle;
-  for (int32_t y = u; y != t; y = s.prec[static_cast<std::size_t>(y)]) cycle.push_back(y);
+  for (int32_t y = u; y != t; y = s.out[static_cast<std::size_t>(y)].prec) cycle.push_back(y);
   cycle.push_back(t);
   std::reverse(cycle.begin(), cycle.end());
   return cycle;
@@ -341,8 +338,8 @@ void lower(search& s, std::size_t u, std::size_t t, int64_t cost) {
     mark_unbounded(s, static_cast<int32_t>(t));
     return;
   }
-  s.cost[t] = cost;
-  s.prec[t] = static_cast<int32_t>(u);
+  s.out[t].cout = cost;
+  s.out[t].prec = static_cast<int32_t>(u);
   const int32_t next = s.tree[u].after;
   s.tree[t].after = next;
   s.tree[t].before = static_cast<int32_t>(u);
@@ -356,16 +353,16 @@ void lower(search& s, std::size_t u, std::size_t t, int64_t cost) {
 // lowering what it can. Stops if a cycle found on the way leaves `u`
 // unbounded.
 void scan_in_tree(search& s, std::size_t u) {
-  const int64_t cost = s.cost[u];
+  const int64_t cost = s.out[u].cout;
   if (cost == kUnbounded) return;
   s.offered += s.g->first[u + 1] - s.g->first[u];
   for (uint32_t k = s.g->first[u]; k < s.g->first[u + 1]; ++k) {
     const out_arc arc = s.g->arcs[k];
     const int64_t tmp = saturating_add(cost, arc.val);
     const auto t = static_cast<std::size_t>(arc.term);
-    if (tmp >= s.cost[t]) continue;
+    if (tmp >= s.out[t].cout) continue;
     lower(s, u, t, tmp);
-    if (s.cost[u] == kUnbounded) return;
+    if (s.out[u].cout == kUnbounded) return;
   }
 }
 
@@ -376,8 +373,8 @@ void scan_in_tree(search& s, std::size_t u) {
 // chain feeds the rest of the graph through one vertex.
 bool settle_in_tree(search& s, int32_t enter) {
   const auto start = static_cast<std::size_t>(enter);
-  s.tree.assign(s.cost.size(), place{});
-  s.cost[start] = 0;
+  s.tree.assign(s.out.size(), place{});
+  s.out[start].cout = 0;
   s.tree[start].depth = 0;
   flag(s, start);
   while (s.pending > 0) {
@@ -412,24 +409,19 @@ int64_t cycle_total(const out_arcs& g, const std::vector<int32_t>& cycle) {
   return total;
 }
 
-// What is returned for the costs so far, whose memory it frees: a cost of
-// kUnreached is not reached, one of kUnbounded has no best cost, any other
-// is exact.
-std::vector<coutExact> finish_costs(search& s, int32_t enter) {
-  std::vector<coutExact> out(s.cost.size());
-  for (std::size_t v = 0; v < out.size(); ++v) {
-    coutExact& c = out[v];
-    const int64_t cost = s.cost[v];
-    c.atteint = cost != kUnreached;
-    c.borne = c.atteint && cost != kUnbounded;
+// Turns the costs so far into what is returned: a cost of kUnreached is not
+// reached, one of kUnbounded has no best cost, any other is exact.
+void finish_costs(search& s, int32_t enter) {
+  for (coutExact& c : s.out) {
+    c.atteint = c.cout != kUnreached;
+    c.borne = c.atteint && c.cout != kUnbounded;
     if (c.borne) {
-      c.cout = cost;
-      c.prec = s.prec[v] == kNone ? enter : s.prec[v];
+      if (c.prec == kNone) c.prec = enter;
+    } else {
+      c.cout = -1;
+      c.prec = -1;
     }
   }
-  std::vector<int64_t>().swap(s.cost);
-  std::vector<int32_t>().swap(s.prec);
-  return out;
 }
 
 // With no negative value, Dijkstra's passes give the exact costs; any order
@@ -469,15 +461,13 @@ cheminsExacts graphe_internal::exact_costs(const graphe& dj, int32_t enter, uint
   }
   search s;
   s.g = &g;
-  s.cost.assign(n, kUnreached);
-  s.prec.assign(n, kNone);
+  s.out.assign(n, coutExact{kUnreached, kNone, false, false});
   s.to_scan.assign((n + 63) / 64, 0);
   s.budget = budget;
   const uint64_t offers = std::min(offers_per_arc * (uint64_t{n} + graphe_internal::grouped_count(g)), budget);
   if (offers_per_arc == 0 || !settle_by_rounds(s, enter, offers)) {
     // Start again from the start alone, unless the budget is spent.
-    s.cost.assign(n, kUnreached);
-    s.prec.assign(n, kNone);
+    s.out.assign(n, coutExact{kUnreached, kNone, false, false});
     std::fill(s.to_scan.begin(), s.to_scan.end(), 0);
     s.pending = 0;
     s.cycle.clear();
@@ -487,7 +477,7 @@ cheminsExacts graphe_internal::exact_costs(const graphe& dj, int32_t enter, uint
       return r;
     }
   }
-  r.sommets = finish_costs(s, enter);
+  finish_costs(s, enter);
   if (!s.cycle.empty()) {
     // From its lowest-numbered vertex, so that a cycle is named the same way
     // whichever of its vertices the search met first.
@@ -495,6 +485,7 @@ cheminsExacts graphe_internal::exact_costs(const graphe& dj, int32_t enter, uint
     r.valeurCycle = cycle_total(g, s.cycle);
     r.cycleNegatif = std::move(s.cycle);
   }
+  r.sommets = std::move(s.out);
   return r;
 }
 
