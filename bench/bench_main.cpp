@@ -148,12 +148,12 @@ void print_table(const std::map<std::string, figures>& results, const std::strin
   const figures* values = find("BestPaths", "meilleursChemins");
   const figures* boost_graph = find("BestPaths", "boost");
   if (djikstra != nullptr && boost_graph != nullptr) {
-    row("`djikstra` from vertex 0, output discarded", duration(djikstra->ms),
+    row("`djikstra` from vertex 0, output discarded, fresh pages", duration(djikstra->ms),
         "Boost.Graph CSR graph + `dijkstra_shortest_paths`: " + duration(boost_graph->ms) +
             " (ours/Boost = " + format("%.2f", djikstra->ms / boost_graph->ms) + ")");
   }
   if (djikstra != nullptr && values != nullptr) {
-    row("`meilleursChemins` from vertex 0, the values without the printing", duration(values->ms),
+    row("`meilleursChemins` from vertex 0, the values without the printing, fresh pages", duration(values->ms),
         "`djikstra`: " + duration(djikstra->ms) +
             " (meilleursChemins/djikstra = " + format("%.2f", values->ms / djikstra->ms) + ")");
   }
@@ -171,7 +171,7 @@ void print_table(const std::map<std::string, figures>& results, const std::strin
                 " (exact/meilleursChemins = " + format("%.2f", exact->ms / values->ms) + ")";
     }
     row("exact costs (`meilleursCheminsExacts`) from vertex 0, the same arcs, values w + p(u) - p(v) with p of 0 to " +
-            grouped(kPotentialSpread) + ": half of them negative, no negative cycle",
+            grouped(kPotentialSpread) + ": half of them negative, no negative cycle, fresh pages",
         duration(exact->ms), beside);
   }
   const auto ratio = [](const figures& a, const figures& b) { return format("%.2f", a.ms / b.ms); };
@@ -277,13 +277,21 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   register_read_benchmarks();
   register_memory_benchmarks();
+  // Each family of ours beside Boost's, run one after the other: load that
+  // changes over the run then weighs on both alike.
   register_best_path_benchmarks();
-  register_exact_cost_benchmarks();
-  register_hard_graph_benchmarks();
-  register_matrice_benchmarks();
 #ifdef GRAPHE_BENCH_WITH_BOOST
-  register_boost_benchmarks();
+  register_boost_best_path_benchmarks();
 #endif
+  register_exact_cost_benchmarks();
+#ifdef GRAPHE_BENCH_WITH_BOOST
+  register_boost_exact_cost_benchmarks();
+#endif
+  register_hard_graph_benchmarks();
+#ifdef GRAPHE_BENCH_WITH_BOOST
+  register_boost_hard_graph_benchmarks();
+#endif
+  register_matrice_benchmarks();
   recording_reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const std::string label : {"Small", "Big"}) {

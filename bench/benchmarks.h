@@ -86,5 +86,9 @@ void register_best_path_benchmarks();   // BestPaths/djikstra, BestPaths/meilleu
 void register_matrice_benchmarks();     // Fills/ours, Fills/literal, Print/ours, Print/per_cell
 void register_exact_cost_benchmarks();  // ExactCosts/ours
 void register_hard_graph_benchmarks();  // Fresh, Reused, Floor, GridFresh, GridReused, ChainHubs, NegativeGrid
-void register_boost_benchmarks();       // BestPaths/boost, ExactCosts/boost, and Boost beside the families above
-                                        // (built where Boost.Graph is found)
+// Boost.Graph beside the families above, built where it is found: each
+// registered right after ours, so that both run close in time, under the
+// same load.
+void register_boost_best_path_benchmarks();   // BestPaths/boost
+void register_boost_exact_cost_benchmarks();  // ExactCosts/boost
+void register_boost_hard_graph_benchmarks();  // Fresh, Reused, GridFresh, GridReused, NegativeGrid /boost

@@ -16,6 +16,7 @@
 #include "generate.h"
 #include "literal_model.h"
 #include "main.h"
+#include "page_modes.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ std::string djikstra_lines(const graph_size& size) {
 // flushed lines go to a discarding buffer: what a terminal or a file costs is
 // measured by the whole run of bench/run_all.sh.
 void djikstra_costs(benchmark::State& state, graph_size size) {
+  use_pages(pages::fresh);
   graphe dj = record_for(size);
   bool ok = true;
   console_buf console(console_buf::keeps::counts);
@@ -58,6 +60,7 @@ void djikstra_costs(benchmark::State& state, graph_size size) {
 // predecessors and flags of every vertex, as djikstra() makes them before
 // printing.
 void best_path_values(benchmark::State& state, graph_size size) {
+  use_pages(pages::fresh);
   graphe dj = record_for(size);
   parcours p;
   for ([[maybe_unused]] auto _ : state) {

@@ -74,6 +74,7 @@ bool same_costs(const std::vector<int64_t>& ours, const std::vector<int64_t>& bo
 }
 
 void boost_dijkstra(benchmark::State& state, graph_size size) {
+  use_pages(pages::fresh);
   const std::vector<arc>& arcs = cached_arcs(size.vertices, size.arcs);
   const boost_input in = boost_input_of(arcs);
   std::vector<int64_t> dist;
@@ -110,6 +111,7 @@ bool boost_bellman_ford(const boost_input& in, int32_t n, std::vector<int64_t>& 
 }
 
 void boost_exact_costs(benchmark::State& state, graph_size size) {
+  use_pages(pages::fresh);
   const std::vector<arc>& arcs = cached_potential_arcs(size.vertices, size.arcs, kPotentialSpread);
   const boost_input in = boost_input_of(arcs);
   std::vector<int64_t> dist;
@@ -184,11 +186,17 @@ void boost_negative_grid(benchmark::State& state, graph_size size) {
 
 }  // namespace
 
-void register_boost_benchmarks() {
+void register_boost_best_path_benchmarks() {
   add_benchmark(bench_name("BestPaths", "boost", kSmall), boost_dijkstra, kSmall, 20);
   add_benchmark(bench_name("BestPaths", "boost", kBig), boost_dijkstra, kBig, 1, 5);
+}
+
+void register_boost_exact_cost_benchmarks() {
   add_benchmark(bench_name("ExactCosts", "boost", kSmall), boost_exact_costs, kSmall, 20);
   add_benchmark(bench_name("ExactCosts", "boost", kBig), boost_exact_costs, kBig, 1, 5);
+}
+
+void register_boost_hard_graph_benchmarks() {
   for (const graph_size& size : {kSmall, kBig}) {
     const int repetitions = size.vertices == kBig.vertices ? 5 : 1;
     add_benchmark(bench_name("Fresh", "boost", size), boost_fresh, size, 1, repetitions);

@@ -13,10 +13,12 @@
 #include "benchmarks.h"
 #include "generate.h"
 #include "main.h"
+#include "page_modes.h"
 
 namespace {
 
 void exact_costs(benchmark::State& state, graph_size size) {
+  use_pages(pages::fresh);
   const graphe dj = make_graph(size.vertices, cached_potential_arcs(size.vertices, size.arcs, kPotentialSpread));
   cheminsExacts r;
   for ([[maybe_unused]] auto _ : state) {
