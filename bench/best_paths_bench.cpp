@@ -35,9 +35,11 @@ std::string djikstra_lines(const graph_size& size) {
 // djikstra() groups the arcs by initial vertex itself at every call, so each
 // iteration is the whole operation on the record lecture() leaves. Its
 // flushed lines go to a discarding buffer: what a terminal or a file costs is
-// measured by the whole run of bench/run_all.sh.
-void djikstra_costs(benchmark::State& state, graph_size size) {
-  use_pages(pages::fresh);
+// measured by the whole run of bench/run_all.sh. Beside Boost.Graph each call
+// gets fresh pages, as a program's single call; beside the literal model, the
+// computation alone is compared, on memory reused.
+void djikstra_costs_on(benchmark::State& state, graph_size size, pages p) {
+  use_pages(p);
   graphe dj = record_for(size);
   bool ok = true;
   console_buf console(console_buf::keeps::counts);
@@ -55,6 +57,8 @@ void djikstra_costs(benchmark::State& state, graph_size size) {
                  static_cast<std::uint64_t>(state.iterations()) * static_cast<std::uint64_t>(size.vertices);
   if (!ok) state.SkipWithError("djikstra did not print one line per vertex");
 }
+void djikstra_costs(benchmark::State& state, graph_size size) { djikstra_costs_on(state, size, pages::fresh); }
+void djikstra_computing(benchmark::State& state, graph_size size) { djikstra_costs_on(state, size, pages::reused); }
 
 // The same computation as values: each iteration makes the costs,
 // predecessors and flags of every vertex, as djikstra() makes them before
@@ -78,6 +82,7 @@ void best_path_values(benchmark::State& state, graph_size size) {
 // with ours after the loop: a few hundred kilobytes appended to a string,
 // against seconds of computing.
 void literal_djikstra(benchmark::State& state, graph_size size) {
+  use_pages(pages::reused);
   graphe dj = record_for(size);
   bool ok = true;
   std::string printed;
@@ -101,7 +106,7 @@ void register_best_path_benchmarks() {
     add_benchmark(bench_name("BestPaths", "meilleursChemins", size), best_path_values, size, iterations, big ? 5 : 1);
   }
   add_side_by_side("VsLiteral", {kLiteralSmall, kLiteralBig},
-                   {{"literal", literal_djikstra, 1}, {"ours", djikstra_costs, 20}});
+                   {{"literal", literal_djikstra, 1}, {"ours", djikstra_computing, 20}});
   add_side_by_side("Negative", {kNegativeSmall, kNegativeBig},
-                   {{"literal", literal_djikstra, 1}, {"ours", djikstra_costs, 20}});
+                   {{"literal", literal_djikstra, 1}, {"ours", djikstra_computing, 20}});
 }
