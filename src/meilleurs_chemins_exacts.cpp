@@ -221,11 +221,7 @@ unsigned lowest_bit(uint64_t word) {
 // reads: they lie anywhere, and the scan of the vertex before it hides their
 // wait. Forced inline, as prefetch_coming() in passes.h is, for GCC drops
 // the calls of a function that only prefetches.
-#if defined(__GNUC__) || defined(__clang__)
-__attribute__((always_inline))
-#endif
-inline void
-prefetch_costs(const search& s, std::size_t v) {
+[[gnu::always_inline]] inline void prefetch_costs(const search& s, std::size_t v) {
 #if defined(__GNUC__) || defined(__clang__)
   for (uint32_t k = s.g->first[v]; k < s.g->first[v + 1]; ++k) {
     __builtin_prefetch(&s.out[static_cast<std::size_t>(s.g->arcs[k].term)]);

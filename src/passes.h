@@ -87,11 +87,8 @@ bool choose_next(Heap& heap, const std::vector<Way>& chemin, const bool* CC, int
 // Forced inline: GCC takes a function whose only work is to prefetch for one
 // that does nothing, and drops its calls; inlined, the fetches stay.
 template <typename Way, typename Heap>
-#if defined(__GNUC__) || defined(__clang__)
-__attribute__((always_inline))
-#endif
-inline void
-prefetch_coming(const Heap& heap, const out_arcs& g, const std::vector<Way>& chemin) {
+[[gnu::always_inline]] inline void prefetch_coming(const Heap& heap, const out_arcs& g,
+                                                   const std::vector<Way>& chemin) {
 #if defined(__GNUC__) || defined(__clang__)
   const int32_t ninth = coming(heap, 8);
   if (ninth >= 0) __builtin_prefetch(&g.first[static_cast<std::size_t>(ninth)]);
