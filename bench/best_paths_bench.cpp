@@ -14,6 +14,7 @@
 #include "console_capture.h"
 #include "cost_lines.h"
 #include "generate.h"
+#include "hard_graphs_bench.h"
 #include "literal_model.h"
 #include "main.h"
 #include "page_modes.h"
@@ -38,27 +39,12 @@ std::string djikstra_lines(const graph_size& size) {
 // measured by the whole run of bench/run_all.sh. Beside Boost.Graph each call
 // gets fresh pages, as a program's single call; beside the literal model, the
 // computation alone is compared, on memory reused.
-void djikstra_costs_on(benchmark::State& state, graph_size size, pages p) {
-  use_pages(p);
-  graphe dj = record_for(size);
-  bool ok = true;
-  console_buf console(console_buf::keeps::counts);
-  {
-    const cout_redirect quiet(&console);
-    for ([[maybe_unused]] auto _ : state) {
-      ok = djikstra(dj, 0) && ok;
-      benchmark::DoNotOptimize(dj.CC);
-    }
-  }
-  ok = ok && dj.CC != nullptr && dj.CC[0];
-  liberer(dj);
-  // One flushed line per vertex and per call.
-  ok = ok && console.flush_count ==
-                 static_cast<std::uint64_t>(state.iterations()) * static_cast<std::uint64_t>(size.vertices);
-  if (!ok) state.SkipWithError("djikstra did not print one line per vertex");
+void djikstra_costs(benchmark::State& state, graph_size size) {
+  djikstra_with(state, size.vertices, cached_arcs(size.vertices, size.arcs, size.lowest_value), pages::fresh);
 }
-void djikstra_costs(benchmark::State& state, graph_size size) { djikstra_costs_on(state, size, pages::fresh); }
-void djikstra_computing(benchmark::State& state, graph_size size) { djikstra_costs_on(state, size, pages::reused); }
+void djikstra_computing(benchmark::State& state, graph_size size) {
+  djikstra_with(state, size.vertices, cached_arcs(size.vertices, size.arcs, size.lowest_value), pages::reused);
+}
 
 // The same computation as values: each iteration makes the costs,
 // predecessors and flags of every vertex, as djikstra() makes them before

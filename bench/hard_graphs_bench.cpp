@@ -76,8 +76,8 @@ void count_faults(benchmark::State& state, double faults_before) {
       benchmark::Counter(minor_page_faults() - faults_before, benchmark::Counter::kAvgIterations);
 }
 
-// djikstra() from vertex 0 on `arcs`, its lines discarded, with the pages
-// given; checks one line per vertex a call.
+}  // namespace
+
 void djikstra_with(benchmark::State& state, int32_t n, const std::vector<arc>& arcs, pages p) {
   graphe dj = make_graph(n, arcs);
   console_buf console(console_buf::keeps::counts);
@@ -97,6 +97,8 @@ void djikstra_with(benchmark::State& state, int32_t n, const std::vector<arc>& a
   ok = ok && console.flush_count == static_cast<uint64_t>(state.iterations()) * static_cast<uint64_t>(n);
   if (!ok) state.SkipWithError("djikstra did not print one line per vertex");
 }
+
+namespace {
 
 void djikstra_fresh(benchmark::State& state, graph_size size) {
   djikstra_with(state, size.vertices, cached_arcs(size.vertices, size.arcs), pages::fresh);

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "benchmarks.h"
 #include "hard_graphs.h"
+#include "page_modes.h"
+#include "records.h"
 
 // A 1000 x 1000 grid of roads (Big), 100 x 100 (Small), values 1 to 1000.
 inline constexpr graph_size kGridSmall{"Small", 100 * 100, 4 * 99 * 100};
@@ -21,3 +24,8 @@ inline constexpr graph_size kChainBig{"Big", 1 + 20'000 + 1 + 361 + 100'000, 20'
 const arc_list& cached_grid(const graph_size& size);
 const arc_list& cached_negative_grid(const graph_size& size);
 const arc_list& cached_chain_and_hubs(const graph_size& size);
+
+// djikstra() from vertex 0 on `arcs` between `n` vertices, its lines
+// discarded, each call with the pages given; counts the page faults a call
+// and checks one line per vertex a call. Memory is reused after it.
+void djikstra_with(benchmark::State& state, int32_t n, const std::vector<arc>& arcs, pages p);

@@ -185,9 +185,19 @@ void search_predecessors(search& s) {
   }
 }
 
-// Scans `u`: offers each of its arcs, lowering what it can and flagging
-// what it lowers to be scanned.
-void scan(search& s, std::size_t u) {
+// Flags `v` to be scanned.
+void flag(search& s, std::size_t v) {
+  uint64_t& word = s.to_scan[v / 64];
+  const uint64_t bit = uint64_t{1} << (v % 64);
+  s.pending += (word & bit) == 0 ? 1 : 0;
+  word |= bit;
+}
+
+// Offers each arc of `u` at the cost `u` has as the scan starts, handing
+// `lower(t, cost)` each end `t` that it would lower; stops if a lowering
+// leaves `u` unbounded, a cycle having been found.
+template <typename Lower>
+void offer_arcs(search& s, std::size_t u, Lower lower) {
   const int64_t cost = s.out[u].cout;
   if (cost == kUnbounded) return;
   s.offered += s.g->first[u + 1] - s.g->first[u];
@@ -196,14 +206,20 @@ void scan(search& s, std::size_t u) {
     const int64_t tmp = saturating_add(cost, arc.val);
     const auto t = static_cast<std::size_t>(arc.term);
     if (tmp >= s.out[t].cout) continue;
-    s.out[t].cout = tmp;
+    lower(t, tmp);
+    if (s.out[u].cout == kUnbounded) return;
+  }
+}
+
+// Scans `u` in the plain rounds: lowers what it can, flagging what it
+// lowers to be scanned.
+void scan(search& s, std::size_t u) {
+  offer_arcs(s, u, [&s, u](std::size_t t, int64_t cost) {
+    s.out[t].cout = cost;
     s.out[t].prec = static_cast<int32_t>(u);
     ++s.falls;
-    uint64_t& word = s.to_scan[t / 64];
-    const uint64_t bit = uint64_t{1} << (t % 64);
-    s.pending += (word & bit) == 0 ? 1 : 0;
-    word |= bit;
-  }
+    flag(s, t);
+  });
 }
 
 // The index of the lowest bit set in `word`, which is not 0.
@@ -230,6 +246,24 @@ unsigned lowest_bit(uint64_t word) {
   (void)s;
   (void)v;
 #endif
+}
+
+// One round: hands `visit` each flagged vertex in vertex order, its bit
+// cleared, while the next one's costs are fetched; a bit that a visit sets
+// further on is visited in the same round. Returns false, at once, if a
+// visit does.
+template <typename Visit>
+bool visit_flagged_round(search& s, Visit visit) {
+  for (std::size_t w = 0; w < s.to_scan.size() && s.pending > 0; ++w) {
+    while (s.to_scan[w] != 0) {
+      const std::size_t u = w * 64 + lowest_bit(s.to_scan[w]);
+      s.to_scan[w] &= s.to_scan[w] - 1;
+      --s.pending;
+      if (s.to_scan[w] != 0) prefetch_costs(s, w * 64 + lowest_bit(s.to_scan[w]));
+      if (!visit(u)) return false;
+    }
+  }
+  return true;
 }
 
 // Whether the cost of `u` is bound to fall again: it came through the arc
@@ -263,29 +297,15 @@ bool settle_by_rounds(search& s, int32_t enter, uint64_t offers) {
     // rounds finds it soon, and costs no more than their look at the bits.
     if (s.rounds == kRoundsPerSearch) search_predecessors(s);
     ++s.rounds;
-    for (std::size_t w = 0; w < s.to_scan.size() && s.pending > 0; ++w) {
-      // Bits set in this word by its own scans are scanned in this round.
-      while (s.to_scan[w] != 0) {
-        const std::size_t u = w * 64 + lowest_bit(s.to_scan[w]);
-        s.to_scan[w] &= s.to_scan[w] - 1;
-        --s.pending;
-        if (s.to_scan[w] != 0) prefetch_costs(s, w * 64 + lowest_bit(s.to_scan[w]));
-        if (awaits_its_predecessor(s, u)) continue;
-        scan(s, u);
-        if (s.falls >= s.falls_per_search) search_predecessors(s);
-        if (s.offered > offers) return false;
-      }
-    }
+    const bool whole = visit_flagged_round(s, [&s, offers](std::size_t u) {
+      if (awaits_its_predecessor(s, u)) return true;
+      scan(s, u);
+      if (s.falls >= s.falls_per_search) search_predecessors(s);
+      return s.offered <= offers;
+    });
+    if (!whole) return false;
   }
   return true;
-}
-
-// Flags `v` to be scanned.
-void flag(search& s, std::size_t v) {
-  uint64_t& word = s.to_scan[v / 64];
-  const uint64_t bit = uint64_t{1} << (v % 64);
-  s.pending += (word & bit) == 0 ? 1 : 0;
-  word |= bit;
 }
 
 // Flags `v` no longer.
@@ -345,21 +365,10 @@ void lower(search& s, std::size_t u, std::size_t t, int64_t cost) {
   flag(s, t);
 }
 
-// Scans `u` in the rounds with disassembly: offers each of its arcs,
-// lowering what it can. Stops if a cycle found on the way leaves `u`
-// unbounded.
+// Scans `u` in the rounds with disassembly: lowers what it can, putting
+// what it lowers under `u` in the tree.
 void scan_in_tree(search& s, std::size_t u) {
-  const int64_t cost = s.out[u].cout;
-  if (cost == kUnbounded) return;
-  s.offered += s.g->first[u + 1] - s.g->first[u];
-  for (uint32_t k = s.g->first[u]; k < s.g->first[u + 1]; ++k) {
-    const out_arc arc = s.g->arcs[k];
-    const int64_t tmp = saturating_add(cost, arc.val);
-    const auto t = static_cast<std::size_t>(arc.term);
-    if (tmp >= s.out[t].cout) continue;
-    lower(s, u, t, tmp);
-    if (s.out[u].cout == kUnbounded) return;
-  }
+  offer_arcs(s, u, [&s, u](std::size_t t, int64_t cost) { lower(s, u, t, cost); });
 }
 
 // The rounds with disassembly from `enter` over `g`, with the costs and bits
@@ -374,17 +383,11 @@ bool settle_in_tree(search& s, int32_t enter) {
   s.tree[start].depth = 0;
   flag(s, start);
   while (s.pending > 0) {
-    for (std::size_t w = 0; w < s.to_scan.size() && s.pending > 0; ++w) {
-      // Bits set in this word by its own scans are scanned in this round.
-      while (s.to_scan[w] != 0) {
-        const std::size_t u = w * 64 + lowest_bit(s.to_scan[w]);
-        s.to_scan[w] &= s.to_scan[w] - 1;
-        --s.pending;
-        if (s.to_scan[w] != 0) prefetch_costs(s, w * 64 + lowest_bit(s.to_scan[w]));
-        scan_in_tree(s, u);
-        if (s.offered > s.budget) return false;
-      }
-    }
+    const bool whole = visit_flagged_round(s, [&s](std::size_t u) {
+      scan_in_tree(s, u);
+      return s.offered <= s.budget;
+    });
+    if (!whole) return false;
   }
   return true;
 }
