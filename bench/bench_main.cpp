@@ -174,6 +174,15 @@ void print_table(const std::map<std::string, figures>& results, const std::strin
             grouped(kPotentialSpread) + ": half of them negative, no negative cycle, fresh pages",
         duration(exact->ms), beside);
   }
+  const figures* exact_floor = find("ExactCosts", "floor");
+  const figures* exact_sweep = find("ExactCosts", "sweep");
+  if (exact != nullptr && exact_floor != nullptr && exact_sweep != nullptr && boost_bellman_ford != nullptr) {
+    row("what offering each arc once costs on the same arcs, fresh pages: the arcs grouped, the result, one offer of "
+        "each arc, in random vertex order (as Dijkstra's passes) / in vertex order (one round)",
+        duration(exact_floor->ms) + " / " + duration(exact_sweep->ms),
+        "half of Boost's Bellman-Ford: " + duration(boost_bellman_ford->ms / 2) +
+            format(" (exact costs/one round = %.2f)", exact->ms / exact_sweep->ms));
+  }
   const auto ratio = [](const figures& a, const figures& b) { return format("%.2f", a.ms / b.ms); };
   const auto faulted = [](const figures& f) { return duration(f.ms) + format(" (%.0f page faults)", f.page_faults); };
   for (const char* mode : {"Fresh", "Reused"}) {
