@@ -174,6 +174,13 @@ void print_table(const std::map<std::string, figures>& results, const std::strin
             grouped(kPotentialSpread) + ": half of them negative, no negative cycle, fresh pages",
         duration(exact->ms), beside);
   }
+  const figures* exact_reused = find("ExactCostsReused", "ours");
+  const figures* boost_reused = find("ExactCostsReused", "boost");
+  if (exact_reused != nullptr && boost_reused != nullptr) {
+    row("the same exact costs, memory reused between calls, median of 5", duration(exact_reused->ms),
+        "Boost.Graph CSR graph + `bellman_ford_shortest_paths`: " + duration(boost_reused->ms) +
+            format(" (ours/Boost = %.2f)", exact_reused->ms / boost_reused->ms));
+  }
   const figures* exact_floor = find("ExactCosts", "floor");
   const figures* exact_sweep = find("ExactCosts", "sweep");
   if (exact != nullptr && exact_floor != nullptr && exact_sweep != nullptr && boost_bellman_ford != nullptr) {

@@ -84,11 +84,11 @@ void register_read_benchmarks();        // Read/lecture, Read/verifier, Read/pla
 void register_memory_benchmarks();      // Memory/first_touch, Memory/second_pass
 void register_best_path_benchmarks();   // BestPaths/djikstra, BestPaths/meilleursChemins, VsLiteral, Negative
 void register_matrice_benchmarks();     // Fills/ours, Fills/literal, Print/ours, Print/per_cell
-void register_exact_cost_benchmarks();  // ExactCosts/ours, ExactCosts/floor, ExactCosts/sweep
+void register_exact_cost_benchmarks();  // ExactCosts/ours, /floor, /sweep; ExactCostsReused/ours
 void register_hard_graph_benchmarks();  // Fresh, Reused, Floor, GridFresh, GridReused, ChainHubs, NegativeGrid
 // Boost.Graph beside the families above, built where it is found: each
 // registered right after ours, so that both run close in time, under the
 // same load.
 void register_boost_best_path_benchmarks();   // BestPaths/boost
-void register_boost_exact_cost_benchmarks();  // ExactCosts/boost
+void register_boost_exact_cost_benchmarks();  // ExactCosts/boost, ExactCostsReused/boost
 void register_boost_hard_graph_benchmarks();  // Fresh, Reused, GridFresh, GridReused, NegativeGrid /boost

@@ -110,8 +110,8 @@ bool boost_bellman_ford(const boost_input& in, int32_t n, std::vector<int64_t>& 
       std::less<int64_t>(), boost::bellman_visitor<>());
 }
 
-void boost_exact_costs(benchmark::State& state, graph_size size) {
-  use_pages(pages::fresh);
+void boost_exact_costs_with(benchmark::State& state, graph_size size, pages p) {
+  use_pages(p);
   const std::vector<arc>& arcs = cached_potential_arcs(size.vertices, size.arcs, kPotentialSpread);
   const boost_input in = boost_input_of(arcs);
   std::vector<int64_t> dist;
@@ -128,6 +128,12 @@ void boost_exact_costs(benchmark::State& state, graph_size size) {
     same = c.borne ? c.cout == dist[v] : dist[v] == std::numeric_limits<int64_t>::max();
   }
   if (!same) state.SkipWithError("Boost.Graph's Bellman-Ford and meilleursCheminsExacts find different costs");
+}
+void boost_exact_costs(benchmark::State& state, graph_size size) {
+  boost_exact_costs_with(state, size, pages::fresh);
+}
+void boost_exact_costs_reused(benchmark::State& state, graph_size size) {
+  boost_exact_costs_with(state, size, pages::reused);
 }
 
 // Boost's Dijkstra on `arcs` with the pages given, its graph built at each
@@ -194,6 +200,7 @@ void register_boost_best_path_benchmarks() {
 void register_boost_exact_cost_benchmarks() {
   add_benchmark(bench_name("ExactCosts", "boost", kSmall), boost_exact_costs, kSmall, 20);
   add_benchmark(bench_name("ExactCosts", "boost", kBig), boost_exact_costs, kBig, 1, 5);
+  add_benchmark(bench_name("ExactCostsReused", "boost", kBig), boost_exact_costs_reused, kBig, 1, 5);
 }
 
 void register_boost_hard_graph_benchmarks() {

@@ -23,8 +23,8 @@
 
 namespace {
 
-void exact_costs(benchmark::State& state, graph_size size) {
-  use_pages(pages::fresh);
+void exact_costs_with(benchmark::State& state, graph_size size, pages memory) {
+  use_pages(memory);
   const graphe dj = make_graph(size.vertices, cached_potential_arcs(size.vertices, size.arcs, kPotentialSpread));
   cheminsExacts r;
   for ([[maybe_unused]] auto _ : state) {
@@ -41,6 +41,8 @@ void exact_costs(benchmark::State& state, graph_size size) {
   }
   if (!same) state.SkipWithError("meilleursCheminsExacts and meilleursChemins find different best paths");
 }
+void exact_costs(benchmark::State& state, graph_size size) { exact_costs_with(state, size, pages::fresh); }
+void exact_costs_reused(benchmark::State& state, graph_size size) { exact_costs_with(state, size, pages::reused); }
 
 // What a method that offers each arc once does, on fresh pages as the exact
 // costs run: the arcs grouped by initial vertex as they group them, a result
@@ -93,4 +95,5 @@ void register_exact_cost_benchmarks() {
   add_benchmark(bench_name("ExactCosts", "ours", kBig), exact_costs, kBig, 1, 5);
   add_benchmark(bench_name("ExactCosts", "floor", kBig), exact_costs_random_order, kBig, 1, 5);
   add_benchmark(bench_name("ExactCosts", "sweep", kBig), exact_costs_vertex_order, kBig, 1, 5);
+  add_benchmark(bench_name("ExactCostsReused", "ours", kBig), exact_costs_reused, kBig, 1, 5);
 }
