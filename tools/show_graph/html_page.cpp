@@ -48,20 +48,21 @@ std::string pass_summary(const run_model& m, const pass_view& view) {
 }
 
 // The vertices that no path reaches, named at the last pass: "Le sommet 3
-// n'est atteint par aucun chemin depuis 0.", the first ten of many.
+// n'est atteint par aucun chemin depuis 0.", the first ten of many, by
+// their names where the run has names.
 std::string unreached_text(const run_model& m) {
   std::vector<std::size_t> absent;
   for (std::size_t v = 0; v < m.paths.chemin.size(); ++v) {
     if (m.paths.chemin[v].cout == -1) absent.push_back(v);
   }
   if (absent.empty()) return "";
-  const std::string from = " depuis " + number(int64_t{m.start}) + ".";
-  if (absent.size() == 1) return "Le sommet " + number(absent[0]) + " n'est atteint par aucun chemin" + from;
+  const std::string from = " depuis " + vertex_label(m, m.start) + ".";
+  if (absent.size() == 1) return "Le sommet " + vertex_label(m, absent[0]) + " n'est atteint par aucun chemin" + from;
   constexpr std::size_t kNamed = 10;
   std::string names;
   const std::size_t named = std::min(absent.size(), kNamed);
   for (std::size_t i = 0; i < named; ++i) {
-    names += (i == 0 ? "" : i + 1 == named && named == absent.size() ? " et " : ", ") + number(absent[i]);
+    names += (i == 0 ? "" : i + 1 == named && named == absent.size() ? " et " : ", ") + vertex_label(m, absent[i]);
   }
   if (named < absent.size()) {
     return number(absent.size()) + " sommets ne sont atteints par aucun chemin" + from.substr(0, from.size() - 1) +
@@ -421,8 +422,8 @@ std::string controls_html(std::size_t last) {
 // The questions of an exercise, shown by its script, which writes in them
 // what each pass asks: a box per vertex for the costs that fall, the
 // drawing's vertices to click for the choice, the verdict of each answer,
-// and the score at the end.
-std::string exercise_html(std::size_t vertices, std::size_t last) {
+// and the score at the end. The boxes name the vertices as the drawing does.
+std::string exercise_html(const run_model& m, std::size_t last) {
   std::string html =
       "<p class=\"sans-script\">L'exercice a besoin du script de la page : ouvrez-la dans un navigateur qui "
       "l'exécute.</p>\n<div class=\"exercice-questions\" hidden>\n"
@@ -433,9 +434,10 @@ std::string exercise_html(std::size_t vertices, std::size_t last) {
       "parmi les sommets atteints pas encore fixés, celui de plus petit coût ; à coût égal, celui de plus "
       "petit numéro.</p>\n"
       "<form class=\"question-baisses\" hidden>\n<p class=\"consigne\"></p>\n<div class=\"saisies\">";
-  for (std::size_t v = 0; v < vertices; ++v) {
-    html += "<label><span>" + number(v) + "</span><input data-sommet=\"" + number(v) +
-            "\" inputmode=\"numeric\" autocomplete=\"off\" aria-label=\"nouveau coût du sommet " + number(v) +
+  for (std::size_t v = 0; v < m.paths.chemin.size(); ++v) {
+    const std::string name = html_escaped(vertex_label(m, v));
+    html += "<label><span>" + name + "</span><input data-sommet=\"" + number(v) +
+            "\" inputmode=\"numeric\" autocomplete=\"off\" aria-label=\"nouveau coût du sommet " + name +
             "\"></label>";
   }
   html +=
@@ -488,7 +490,7 @@ std::string html_page(const std::string& file, const graphe& dj, const verificat
       "<div class=\"scene\">\n<section class=\"graphe\" aria-labelledby=\"titre-graphe\">\n"
       "<h2 id=\"titre-graphe\">Le graphe</h2>\n";
   if (stepped) {
-    html += (exercise ? exercise_html(p.chemin.size(), last) : controls_html(last)) +
+    html += (exercise ? exercise_html(m, last) : controls_html(last)) +
             "<p class=\"resume-etape\" aria-live=\"polite\">" + html_escaped(pass_sentence(m, first_pass(m))) +
             "</p>\n";
   }

@@ -371,7 +371,7 @@
       if (falls.length === 0) return "aucun coût ne baisse";
       return named(
         falls.map(function (o, i) {
-          return i === 0 ? "le coût de " + o.v + " baisse à " + o.after : "celui de " + o.v + " à " + o.after;
+          return i === 0 ? "le coût de " + label(o.v) + " baisse à " + o.after : "celui de " + label(o.v) + " à " + o.after;
         })
       );
     };
@@ -397,7 +397,7 @@
         "Étape " +
         q +
         " : on développe " +
-        expanded +
+        label(expanded) +
         ", de coût " +
         passes[q].question.cout +
         ". Quels coûts baissent ? Tapez le nouveau coût de chaque sommet dont le coût baisse, laissez vides les autres.";
@@ -458,12 +458,15 @@
       for (let i = 0; i < typed.length; ++i) {
         const o = offerOf.get(typed[i].v);
         if (o !== undefined && o.falls) continue;
-        if (o === undefined) return "Le coût de " + typed[i].v + " ne baisse pas : aucun arc ne va de " + d + " à " + typed[i].v + ".";
+        if (o === undefined) {
+          const v = label(typed[i].v);
+          return "Le coût de " + v + " ne baisse pas : aucun arc ne va de " + label(d) + " à " + v + ".";
+        }
         return (
           "Le coût de " +
-          o.v +
+          label(o.v) +
           " ne baisse pas : le chemin par " +
-          d +
+          label(d) +
           " coûte " +
           passes[q].question.cout +
           " + " +
@@ -480,15 +483,15 @@
         if (String(o.after) !== typed[i].text) {
           return (
             "Le coût de " +
-            o.v +
+            label(o.v) +
             " baisse bien, mais pas à " +
             typed[i].text +
             " : il devient le coût de " +
-            d +
+            label(d) +
             " plus la valeur de l'arc de " +
-            d +
+            label(d) +
             " à " +
-            o.v +
+            label(o.v) +
             "."
           );
         }
@@ -505,7 +508,7 @@
         return (
           (missing === 1 ? "Un coût qui baisse manque" : missing + " coûts qui baissent manquent") +
           " : regardez chaque arc qui part de " +
-          d +
+          label(d) +
           "."
         );
       }
@@ -555,22 +558,22 @@
       if (c < 0) return "Il reste des sommets atteints qui ne sont pas fixés : on fixe le moins cher d'entre eux.";
       if (!candidates.has(c)) {
         return after(q).cost[c] === null
-          ? "Le sommet " + c + " n'a pas encore de coût (–) : aucun chemin connu n'y mène, on ne peut pas le fixer."
-          : "Le sommet " + c + " est déjà fixé : on choisit parmi les sommets atteints qui ne le sont pas encore.";
+          ? "Le sommet " + label(c) + " n'a pas encore de coût (–) : aucun chemin connu n'y mène, on ne peut pas le fixer."
+          : "Le sommet " + label(c) + " est déjà fixé : on choisit parmi les sommets atteints qui ne le sont pas encore.";
       }
       const cost = candidates.get(c);
       const best = candidates.get(pass.choisi);
       if (String(cost) === String(best)) {
         return (
           "Le sommet " +
-          c +
+          label(c) +
           " coûte " +
           cost +
           ", autant qu'un sommet de plus petit numéro qui n'est pas fixé : à coût égal, on fixe le plus petit numéro."
         );
       }
       return (
-        "Le sommet " + c + " coûte " + cost + ", mais un sommet atteint qui n'est pas fixé coûte moins : on fixe le moins cher."
+        "Le sommet " + label(c) + " coûte " + cost + ", mais un sommet atteint qui n'est pas fixé coûte moins : on fixe le moins cher."
       );
     };
 
@@ -583,7 +586,7 @@
         return;
       }
       counted(true);
-      say(chosen < 0 ? "Juste : il ne reste aucun sommet à fixer." : "Juste : on fixe " + chosen + ".", true);
+      say(chosen < 0 ? "Juste : il ne reste aucun sommet à fixer." : "Juste : on fixe " + label(chosen) + ".", true);
       passDone();
     };
 
@@ -595,14 +598,14 @@
         offersOf(question).forEach(function (o) {
           if (o.falls) inputs[o.v].value = String(o.after);
         });
-        say("Réponse : en développant " + q.developpe + ", " + fallsText(question) + ".", false);
+        say("Réponse : en développant " + label(q.developpe) + ", " + fallsText(question) + ".", false);
         askChoice();
         return;
       }
       say(
         q.choisi < 0
           ? "Réponse : il ne reste aucun sommet atteint à fixer."
-          : "Réponse : on fixe " + q.choisi + ", le sommet atteint non fixé le moins cher (le plus petit numéro à coût égal).",
+          : "Réponse : on fixe " + label(q.choisi) + ", le sommet atteint non fixé le moins cher (le plus petit numéro à coût égal).",
         false
       );
       passDone();

@@ -212,6 +212,38 @@ test("the exercise states the rule of equal costs, and names the vertices that n
   await page.close();
 });
 
+test("on a map with names, the exercise names its vertices as the drawing does", async function () {
+  const file = writePage(env.DATA, "egalite.txt", "egalite_noms.html", ["--exercice", "--noms", "egalite_noms.txt"]);
+  const page = await open(file);
+  assert.match(await text(page), /Étape 1 : on développe Arles, de coût 0\./);
+  assert.deepEqual(await page.$$eval(".saisies label span", (spans) => spans.map((s) => s.textContent)), [
+    "Arles",
+    "Bourges",
+    "Colmar & Sélestat",
+    "Dax",
+  ]);
+  assert.equal(
+    await page.$eval('.saisies input[data-sommet="2"]', (i) => i.getAttribute("aria-label")),
+    "nouveau coût du sommet Colmar & Sélestat"
+  );
+  assert.equal(await typeFalls(page, { 3: "2" }), "Le coût de Dax ne baisse pas : aucun arc ne va de Arles à Dax.");
+  assert.equal(await typeFalls(page, { 1: "2", 2: "2" }), "Juste : le coût de Bourges baisse à 2 et celui de Colmar & Sélestat à 2.");
+  await page.click("#s2");
+  assert.match(await verdict(page), /^Le sommet Colmar & Sélestat coûte 2, autant qu'un sommet de plus petit numéro/);
+  await page.click('[data-reponse="choix"]');
+  assert.equal(await verdict(page), "Réponse : on fixe Bourges, le sommet atteint non fixé le moins cher (le plus petit numéro à coût égal).");
+  await page.goto("file://" + file + "#etape=2");
+  await page.reload();
+  assert.equal(
+    await typeFalls(page, { 1: "7" }),
+    "Le coût de Bourges ne baisse pas : le chemin par Colmar & Sélestat coûte 2 + 5 = 7, pas moins que son coût 2."
+  );
+  await typeFalls(page, {});
+  await page.click("[data-aucun]");
+  assert.match(await text(page), /Le sommet Dax n'est atteint par aucun chemin depuis Arles\./);
+  await page.close();
+});
+
 test("negative values: the last pass says which costs are not the best, and marks a settled vertex lowered", async function () {
   const file = writePage(env.DATA, "negatif.txt", "negatif.html");
   const page = await open(file);
