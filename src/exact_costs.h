@@ -13,8 +13,10 @@ namespace graphe_internal {
 // The plain rounds give up, and the rounds with the disassembly of subtrees
 // start again, once the plain rounds have offered this many times as many
 // arcs as the graph has (and as many again as it has vertices). On random
-// graphs they offer each arc two to three times.
-inline constexpr uint64_t kOffersPerArc = 8;
+// graphs they offer each arc one to three times, more the more arcs a vertex
+// has (3.1 at 16 a vertex); on a grid with potentials, 19 times, where the
+// disassembly of subtrees takes less than they would.
+inline constexpr uint64_t kOffersPerArc = 5;
 
 // meilleursCheminsExacts(dj, enter, budget), its plain rounds giving up after
 // offers_per_arc * (nbSommets + arcs considered) arcs offered (0 runs the

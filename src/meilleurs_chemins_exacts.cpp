@@ -1,23 +1,30 @@
 // The exact best costs, negative values included: with no negative value,
 // Dijkstra's passes; otherwise Bellman-Ford's rounds, each scanning in vertex
-// order only the vertices whose cost fell since their last scan. The rounds
-// run first as they are, fast on most graphs; should they offer more than
-// kOffersPerArc times as many arcs as the graph has (exact_costs.h), the costs start again
-// with Tarjan's disassembly of subtrees, which stays near linear where plain
-// rounds take n m time.
+// order the vertices whose cost fell before it began. The rounds run first
+// as they are, fast on most graphs; should they offer more than
+// kOffersPerArc times as many arcs as the graph has (exact_costs.h), the
+// costs start again with Tarjan's disassembly of subtrees, which stays near
+// linear where plain rounds take n m time.
 //
 // Why rounds in vertex order rather than a queue: a queue scans the vertices
 // in the order their costs fall, each scan a wait for memory at its first arc;
-// in vertex order the arcs are read forwards, as the processor fetches ahead,
-// and a cost lowered further on is scanned in the same round. The bits of the
-// vertices to scan take n / 8 bytes, and finding the next one a look at a
-// word of 64 of them.
+// in vertex order the arcs are read forwards. The vertices of a round are
+// listed, a few thousand at a time, before they are scanned, so that the
+// arcs and costs of those a few places on are fetched while the scans before
+// run. The bits of the vertices to scan take n / 8 bytes, and listing them a
+// look at a word of 64.
+//
+// Why a vertex whose cost falls during a round waits for the next, unless
+// the round has still to scan it: scanned at once, it would most often pass
+// on a cost that the same round lowers again. Waiting, the vertices of
+// random graphs are scanned about a quarter less often (1.98 offers an arc
+// against 2.68).
 //
 // A vertex whose predecessor's cost has fallen since it gave the vertex its
 // cost is not scanned: the predecessor's scan lowers it again and flags it,
 // so that only what that scan passes on goes further. This saves about a
-// sixth of the scans on random graphs, and delays no cost that is final,
-// whose predecessor's cost is final too.
+// tenth of the scans on random graphs (2.21 offers an arc without it), and
+// delays no cost that is final, whose predecessor's cost is final too.
 //
 // Plain rounds: a cycle among the predecessors has a negative total, each
 // arc of it having lowered its end below what the others give. Without a
@@ -33,10 +40,10 @@
 // falls by more than 2^31 at a time, so that until the next search the costs
 // stay above -2^63.
 //
-// Why plain rounds can take n m time: a long chain of negative arcs, its
-// vertices numbered at random, advances a round or two of its vertices a
-// round, and if it feeds a vertex that reaches much of the graph, each round
-// scans all that again with a cost that the next round beats.
+// Why plain rounds can take n m time: a long chain of negative arcs
+// advances one of its vertices a round, and if it feeds a vertex that
+// reaches much of the graph, each round scans all that again with a cost
+// that the next round beats.
 //
 // The rounds with the disassembly of subtrees: the predecessors form a tree
 // from the start, kept as a list in preorder with each vertex's depth, a
@@ -104,6 +111,10 @@ struct search {
   std::vector<coutExact> out;
   std::vector<uint64_t> to_scan;  // a bit per vertex: its cost fell since its last scan
   std::size_t pending = 0;        // the bits set
+  // For the plain rounds: to_scan holds the vertices of the round under way
+  // not yet scanned, next_round those whose cost fell since and that the
+  // round does not scan; pending counts the bits of next_round.
+  std::vector<uint64_t> next_round;
   uint64_t falls = 0;             // since the last search of the predecessors
   uint64_t rounds = 0;            // begun since the last search
   uint64_t falls_per_search = 0;
@@ -211,17 +222,6 @@ void offer_arcs(search& s, std::size_t u, Lower lower) {
   }
 }
 
-// Scans `u` in the plain rounds: lowers what it can, flagging what it
-// lowers to be scanned.
-void scan(search& s, std::size_t u) {
-  offer_arcs(s, u, [&s, u](std::size_t t, int64_t cost) {
-    s.out[t].cout = cost;
-    s.out[t].prec = static_cast<int32_t>(u);
-    ++s.falls;
-    flag(s, t);
-  });
-}
-
 // The index of the lowest bit set in `word`, which is not 0.
 unsigned lowest_bit(uint64_t word) {
 #if defined(__GNUC__) || defined(__clang__)
@@ -266,44 +266,104 @@ bool visit_flagged_round(search& s, Visit visit) {
   return true;
 }
 
+// Whether bit `v` of `bits` is set.
+bool bit_set(const std::vector<uint64_t>& bits, std::size_t v) { return ((bits[v / 64] >> (v % 64)) & 1) != 0; }
+
 // Whether the cost of `u` is bound to fall again: it came through the arc
 // from its predecessor at the predecessor's cost of then, and the
-// predecessor's cost has fallen since (its bit is set), so that its next
-// scan lowers `u` once more. Scanning `u` before would only pass on a cost
-// already beaten; left out, its bit cleared, `u` is flagged again by that
-// lowering. The bit of the predecessor is read, not its memory.
+// predecessor's cost has fallen since (it waits to be scanned, in this round
+// or the next), so that its next scan lowers `u` once more. Scanning `u`
+// before would only pass on a cost already beaten; left out, `u` is flagged
+// again by that lowering. The bits of the predecessor are read, not its
+// memory.
 bool awaits_its_predecessor(const search& s, std::size_t u) {
   const int32_t p = s.out[u].prec;
   if (p == kNone) return false;
   const auto at = static_cast<std::size_t>(p);
-  return ((s.to_scan[at / 64] >> (at % 64)) & 1) != 0;
+  return bit_set(s.to_scan, at) || bit_set(s.next_round, at);
+}
+
+// The vertices of a round are listed this many at a time, in vertex order.
+constexpr std::size_t kListed = 4096;
+
+// Asks the processor to fetch what the scans of the vertices listed after
+// listed[i] read: the range of arcs of the 16th, the arcs and the cost of
+// the 8th, the costs of the arcs' ends of the 4th, each wait hidden behind
+// the scans before. Forced inline, as prefetch_costs() is.
+[[gnu::always_inline]] inline void prefetch_listed(const search& s, const std::vector<uint32_t>& listed,
+                                                   std::size_t i) {
+#if defined(__GNUC__) || defined(__clang__)
+  if (i + 16 < listed.size()) __builtin_prefetch(&s.g->first[listed[i + 16]]);
+  if (i + 8 < listed.size()) {
+    const uint32_t v = listed[i + 8];
+    __builtin_prefetch(&s.g->arcs[s.g->first[v]]);
+    __builtin_prefetch(&s.out[v]);
+  }
+  if (i + 4 < listed.size()) prefetch_costs(s, listed[i + 4]);
+#else
+  (void)s;
+  (void)listed;
+  (void)i;
+#endif
+}
+
+// Scans `u` in the plain rounds: lowers what it can; what it lowers waits
+// for the next round, unless it waits further on in this one.
+void scan(search& s, std::size_t u) {
+  offer_arcs(s, u, [&s, u](std::size_t t, int64_t cost) {
+    s.out[t].cout = cost;
+    s.out[t].prec = static_cast<int32_t>(u);
+    ++s.falls;
+    if (bit_set(s.to_scan, t)) return;
+    uint64_t& word = s.next_round[t / 64];
+    const uint64_t bit = uint64_t{1} << (t % 64);
+    s.pending += (word & bit) == 0 ? 1 : 0;
+    word |= bit;
+  });
 }
 
 // The plain rounds from `enter` over `g`, which has a negative value, until
 // no cost falls; returns false if they give up first, having offered
-// `offers` arcs. Time: O(offers + n); on random graphs a few scans of each
-// vertex.
+// `offers` arcs. Each round scans in vertex order the vertices whose cost
+// fell before it began. Time: O(offers + n) and O(n / 64) a round; on random
+// graphs about two scans of each vertex.
 bool settle_by_rounds(search& s, int32_t enter, uint64_t offers) {
   const auto start = static_cast<std::size_t>(enter);
   s.out[start].cout = 0;
-  s.to_scan[start / 64] |= uint64_t{1} << (start % 64);
+  s.next_round.assign(s.to_scan.size(), 0);
+  s.next_round[start / 64] |= uint64_t{1} << (start % 64);
   s.pending = 1;
   // nbSommets + nbArcs, less where the bound of the costs needs it: the
   // costs above fall by at most (nbSommets - 1 + falls_per_search) * 2^31.
   const uint64_t n = s.out.size();
   s.falls_per_search = std::min(n + graphe_internal::grouped_count(*s.g), (uint64_t{1} << 32) - n);
+  std::vector<uint32_t> listed;
+  listed.reserve(kListed + 64);
   while (s.pending > 0) {
     // A cycle of few vertices may make few falls a round: a search every 64
     // rounds finds it soon, and costs no more than their look at the bits.
     if (s.rounds == kRoundsPerSearch) search_predecessors(s);
     ++s.rounds;
-    const bool whole = visit_flagged_round(s, [&s, offers](std::size_t u) {
-      if (awaits_its_predecessor(s, u)) return true;
-      scan(s, u);
-      if (s.falls >= s.falls_per_search) search_predecessors(s);
-      return s.offered <= offers;
-    });
-    if (!whole) return false;
+    // Every bit of the round before is cleared: next_round starts empty.
+    std::swap(s.to_scan, s.next_round);
+    s.pending = 0;
+    for (std::size_t w = 0; w < s.to_scan.size();) {
+      listed.clear();
+      for (; w < s.to_scan.size() && listed.size() < kListed; ++w) {
+        for (uint64_t word = s.to_scan[w]; word != 0; word &= word - 1) {
+          listed.push_back(static_cast<uint32_t>(w * 64 + lowest_bit(word)));
+        }
+      }
+      for (std::size_t i = 0; i < listed.size(); ++i) {
+        prefetch_listed(s, listed, i);
+        const std::size_t u = listed[i];
+        s.to_scan[u / 64] &= ~(uint64_t{1} << (u % 64));
+        if (awaits_its_predecessor(s, u)) continue;
+        scan(s, u);
+        if (s.falls >= s.falls_per_search) search_predecessors(s);
+        if (s.offered > offers) return false;
+      }
+    }
   }
   return true;
 }

@@ -440,10 +440,10 @@ TEST(MeilleursCheminsExacts, GivesUpPastItsBudgetOrGivesTheSame) {
       EXPECT_EQ(bounded.sommets.size(), whole.sommets.size());
     }
   }
-  const graphe slow = descending_complete_graph(40);
+  const graphe slow = descending_complete_graph(60);
   const uint64_t arcs = slow.Initial.size();
-  EXPECT_FALSE(meilleursCheminsExacts(slow, 39, 20 * (40 + arcs)).complet);
-  EXPECT_EQ(written(meilleursCheminsExacts(slow, 39, 1000 * (40 + arcs))), written(meilleursCheminsExacts(slow, 39)));
+  EXPECT_FALSE(meilleursCheminsExacts(slow, 59, 20 * (60 + arcs)).complet);
+  EXPECT_EQ(written(meilleursCheminsExacts(slow, 59, 1000 * (60 + arcs))), written(meilleursCheminsExacts(slow, 59)));
   std::vector<arc> positive;
   for (int32_t v = 0; v + 1 < 50; ++v) positive.push_back({v, 3, v + 1});
   EXPECT_TRUE(meilleursCheminsExacts(make_graph(50, positive), 0, 0).complet);

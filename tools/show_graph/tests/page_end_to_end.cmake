@@ -19,9 +19,9 @@ add_show_graph_test(ShowGraph.WritesThePageOfAFileWithFindings NEEDS_GRAPHVIZ DI
 # A comparison past its budget is said on the page as on the console.
 add_show_graph_test(ShowGraph.WritesThePageOfAComparisonPastItsBudget NEEDS_GRAPHVIZ DIRECTORY ${data} ${files_script}
   STDOUT ${data}/comparaison_trop_longue.out STDERR ${data}/comparaison_trop_longue.err
-  DEFINES -DHTML=${made}/comparaison.html -DHTML_VERTICES=40
+  DEFINES -DHTML=${made}/comparaison.html -DHTML_VERTICES=60
   "-DHTML_HOLDS=les coûts exacts demanderaient trop de calcul"
-  ARGS --html ${made}/comparaison.html comparaison_trop_longue.txt 39)
+  ARGS --html ${made}/comparaison.html comparaison_trop_longue.txt 59)
 # Above 300 vertices the page draws the best-path tree, here the start alone.
 add_show_graph_test(ShowGraph.WritesThePageOfTheTreeOfAGraphTooBigToDraw NEEDS_GRAPHVIZ ${files_script}
   STDOUT ${wide_output} DEFINES -DHTML=${made}/wide.html -DHTML_VERTICES=1

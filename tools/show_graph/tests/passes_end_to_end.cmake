@@ -56,10 +56,10 @@ add_show_graph_test(ShowGraph.SaysWhichCostDijkstraMissed DIRECTORY ${data}
 # comparison is left out, and said; --bellman-ford computes them all the same.
 add_show_graph_test(ShowGraph.LeavesOutAComparisonPastItsBudget DIRECTORY ${data}
   STDOUT ${data}/comparaison_trop_longue.out STDERR ${data}/comparaison_trop_longue.err
-  ARGS comparaison_trop_longue.txt 39)
+  ARGS comparaison_trop_longue.txt 59)
 add_show_graph_test(ShowGraph.PrintsTheExactCostsPastTheComparisonsBudget DIRECTORY ${data}
   STDOUT ${data}/comparaison_trop_longue_exacts.out STDERR ${data}/comparaison_trop_longue_exacts.err
-  ARGS --bellman-ford comparaison_trop_longue.txt 39)
+  ARGS --bellman-ford comparaison_trop_longue.txt 59)
 add_show_graph_test(ShowGraph.PrintsTheExactCostsAndPaths DIRECTORY ${data}
   STDOUT ${data}/negatif_exact_paths.out STDERR ${data}/negatif_exact.err ARGS --bellman-ford --chemins negatif.txt)
 add_show_graph_test(ShowGraph.NamesANegativeCycle DIRECTORY ${data}
