@@ -129,9 +129,7 @@ void boost_exact_costs_with(benchmark::State& state, graph_size size, pages p) {
   }
   if (!same) state.SkipWithError("Boost.Graph's Bellman-Ford and meilleursCheminsExacts find different costs");
 }
-void boost_exact_costs(benchmark::State& state, graph_size size) {
-  boost_exact_costs_with(state, size, pages::fresh);
-}
+void boost_exact_costs(benchmark::State& state, graph_size size) { boost_exact_costs_with(state, size, pages::fresh); }
 void boost_exact_costs_reused(benchmark::State& state, graph_size size) {
   boost_exact_costs_with(state, size, pages::reused);
 }

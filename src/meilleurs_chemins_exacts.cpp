@@ -115,8 +115,8 @@ struct search {
   // not yet scanned, next_round those whose cost fell since and that the
   // round does not scan; pending counts the bits of next_round.
   std::vector<uint64_t> next_round;
-  uint64_t falls = 0;             // since the last search of the predecessors
-  uint64_t rounds = 0;            // begun since the last search
+  uint64_t falls = 0;   // since the last search of the predecessors
+  uint64_t rounds = 0;  // begun since the last search
   uint64_t falls_per_search = 0;
   uint64_t offered = 0;        // arcs offered, by either method
   uint64_t budget = 0;         // the arcs that may be offered before the search gives up

@@ -436,9 +436,12 @@ std::string exercise_html(const run_model& m, std::size_t last) {
       "<form class=\"question-baisses\" hidden>\n<p class=\"consigne\"></p>\n<div class=\"saisies\">";
   for (std::size_t v = 0; v < m.paths.chemin.size(); ++v) {
     const std::string name = html_escaped(vertex_label(m, v));
-    html += "<label><span>" + name + "</span><input data-sommet=\"" + number(v) +
-            "\" inputmode=\"numeric\" autocomplete=\"off\" aria-label=\"nouveau coût du sommet " + name +
-            "\"></label>";
+    html += "<label><span>";
+    html += name;
+    html += "</span><input data-sommet=\"" + number(v) +
+            "\" inputmode=\"numeric\" autocomplete=\"off\" aria-label=\"nouveau coût du sommet ";
+    html += name;
+    html += "\"></label>";
   }
   html +=
       "</div>\n<p class=\"boutons\"><button type=\"submit\">Vérifier</button> <button type=\"button\" "
