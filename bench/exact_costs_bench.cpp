@@ -4,9 +4,8 @@
 // without the potentials (BestPaths/meilleursChemins) and Boost.Graph's
 // Bellman-Ford (boost_bench.cpp, where it is found). The potentials shift
 // every best cost by p(start) - p(vertex) and change no best path, so that
-// the check after the loop trusts neither computation. Beside them, the
-// floor of any method on these arcs with fresh pages: what offering each arc
-// once costs.
+// the check after the loop trusts neither computation. Beside them, what
+// offering each arc once costs on these arcs with fresh pages.
 
 #include <cstddef>
 #include <cstdint>

@@ -196,13 +196,29 @@ void search_predecessors(search& s) {
   }
 }
 
-// Flags `v` to be scanned.
-void flag(search& s, std::size_t v) {
-  uint64_t& word = s.to_scan[v / 64];
+// Whether bit `v` of `bits` is set.
+bool bit_set(const std::vector<uint64_t>& bits, std::size_t v) { return ((bits[v / 64] >> (v % 64)) & 1) != 0; }
+
+// Sets bit `v` of `bits`; returns 1 if it was clear, 0 if not.
+std::size_t set_bit(std::vector<uint64_t>& bits, std::size_t v) {
+  uint64_t& word = bits[v / 64];
   const uint64_t bit = uint64_t{1} << (v % 64);
-  s.pending += (word & bit) == 0 ? 1 : 0;
+  const std::size_t was_clear = (word & bit) == 0 ? 1 : 0;
   word |= bit;
+  return was_clear;
 }
+
+// Clears bit `v` of `bits`; returns 1 if it was set, 0 if not.
+std::size_t clear_bit(std::vector<uint64_t>& bits, std::size_t v) {
+  uint64_t& word = bits[v / 64];
+  const uint64_t bit = uint64_t{1} << (v % 64);
+  const std::size_t was_set = (word & bit) != 0 ? 1 : 0;
+  word &= ~bit;
+  return was_set;
+}
+
+// Flags `v` to be scanned.
+void flag(search& s, std::size_t v) { s.pending += set_bit(s.to_scan, v); }
 
 // Offers each arc of `u` at the cost `u` has as the scan starts, handing
 // `lower(t, cost)` each end `t` that it would lower; stops if a lowering
@@ -233,9 +249,9 @@ unsigned lowest_bit(uint64_t word) {
 #endif
 }
 
-// Asks the processor to fetch the costs that the scan of `v`, the next one,
-// reads: they lie anywhere, and the scan of the vertex before it hides their
-// wait. Forced inline, as prefetch_coming() in passes.h is, for GCC drops
+// Asks the processor to fetch the costs that the scan of `v`, a coming one,
+// reads: they lie anywhere, and the scans before it hide their wait. Forced
+// inline, as prefetch_coming() in passes.h is, for GCC drops
 // the calls of a function that only prefetches.
 [[gnu::always_inline]] inline void prefetch_costs(const search& s, std::size_t v) {
 #if defined(__GNUC__) || defined(__clang__)
@@ -265,9 +281,6 @@ bool visit_flagged_round(search& s, Visit visit) {
   }
   return true;
 }
-
-// Whether bit `v` of `bits` is set.
-bool bit_set(const std::vector<uint64_t>& bits, std::size_t v) { return ((bits[v / 64] >> (v % 64)) & 1) != 0; }
 
 // Whether the cost of `u` is bound to fall again: it came through the arc
 // from its predecessor at the predecessor's cost of then, and the
@@ -314,11 +327,7 @@ void scan(search& s, std::size_t u) {
     s.out[t].cout = cost;
     s.out[t].prec = static_cast<int32_t>(u);
     ++s.falls;
-    if (bit_set(s.to_scan, t)) return;
-    uint64_t& word = s.next_round[t / 64];
-    const uint64_t bit = uint64_t{1} << (t % 64);
-    s.pending += (word & bit) == 0 ? 1 : 0;
-    word |= bit;
+    if (!bit_set(s.to_scan, t)) s.pending += set_bit(s.next_round, t);
   });
 }
 
@@ -331,8 +340,7 @@ bool settle_by_rounds(search& s, int32_t enter, uint64_t offers) {
   const auto start = static_cast<std::size_t>(enter);
   s.out[start].cout = 0;
   s.next_round.assign(s.to_scan.size(), 0);
-  s.next_round[start / 64] |= uint64_t{1} << (start % 64);
-  s.pending = 1;
+  s.pending = set_bit(s.next_round, start);
   // nbSommets + nbArcs, less where the bound of the costs needs it: the
   // costs above fall by at most (nbSommets - 1 + falls_per_search) * 2^31.
   const uint64_t n = s.out.size();
@@ -357,7 +365,7 @@ bool settle_by_rounds(search& s, int32_t enter, uint64_t offers) {
       for (std::size_t i = 0; i < listed.size(); ++i) {
         prefetch_listed(s, listed, i);
         const std::size_t u = listed[i];
-        s.to_scan[u / 64] &= ~(uint64_t{1} << (u % 64));
+        clear_bit(s.to_scan, u);
         if (awaits_its_predecessor(s, u)) continue;
         scan(s, u);
         if (s.falls >= s.falls_per_search) search_predecessors(s);
@@ -369,12 +377,7 @@ bool settle_by_rounds(search& s, int32_t enter, uint64_t offers) {
 }
 
 // Flags `v` no longer.
-void unflag(search& s, std::size_t v) {
-  uint64_t& word = s.to_scan[v / 64];
-  const uint64_t bit = uint64_t{1} << (v % 64);
-  s.pending -= (word & bit) != 0 ? 1 : 0;
-  word &= ~bit;
-}
+void unflag(search& s, std::size_t v) { s.pending -= clear_bit(s.to_scan, v); }
 
 // Takes `t` and its subtree out of the tree, and clears the bits of its
 // subtree; returns whether `u` was in the subtree. Time: the size of the

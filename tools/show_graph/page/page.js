@@ -371,7 +371,8 @@
       if (falls.length === 0) return "aucun coût ne baisse";
       return named(
         falls.map(function (o, i) {
-          return i === 0 ? "le coût de " + label(o.v) + " baisse à " + o.after : "celui de " + label(o.v) + " à " + o.after;
+          const v = label(o.v);
+          return i === 0 ? "le coût de " + v + " baisse à " + o.after : "celui de " + v + " à " + o.after;
         })
       );
     };
@@ -449,7 +450,7 @@
 
     // Why the costs typed are wrong, in one sentence, or "" if they are right.
     const fallsFault = function (q, typed) {
-      const d = passes[q].question.developpe;
+      const d = label(passes[q].question.developpe);
       const offers = offersOf(q);
       const offerOf = new Map();
       offers.forEach(function (o) {
@@ -460,13 +461,13 @@
         if (o !== undefined && o.falls) continue;
         if (o === undefined) {
           const v = label(typed[i].v);
-          return "Le coût de " + v + " ne baisse pas : aucun arc ne va de " + label(d) + " à " + v + ".";
+          return "Le coût de " + v + " ne baisse pas : aucun arc ne va de " + d + " à " + v + ".";
         }
         return (
           "Le coût de " +
           label(o.v) +
           " ne baisse pas : le chemin par " +
-          label(d) +
+          d +
           " coûte " +
           passes[q].question.cout +
           " + " +
@@ -487,9 +488,9 @@
             " baisse bien, mais pas à " +
             typed[i].text +
             " : il devient le coût de " +
-            label(d) +
+            d +
             " plus la valeur de l'arc de " +
-            label(d) +
+            d +
             " à " +
             label(o.v) +
             "."
@@ -508,7 +509,7 @@
         return (
           (missing === 1 ? "Un coût qui baisse manque" : missing + " coûts qui baissent manquent") +
           " : regardez chaque arc qui part de " +
-          label(d) +
+          d +
           "."
         );
       }
