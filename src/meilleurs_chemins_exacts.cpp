@@ -72,6 +72,7 @@
 #include "exact_costs.h"
 #include "main.h"
 #include "out_arcs.h"
+#include "parallel_work.h"
 #include "passes.h"
 #include "radix_heap.h"
 #include "saturating_add.h"
@@ -497,10 +498,8 @@ void exact_by_passes(const out_arcs& g, std::size_t n, int32_t enter, cheminsExa
   for (std::size_t v = 0; v < n; ++v) {
     coutExact& c = r.sommets[v];
     c.atteint = c.borne = chemin[v].cout != -1;
-    if (c.borne) {
-      c.cout = chemin[v].cout;
-      c.prec = chemin[v].prec;
-    }
+    c.cout = chemin[v].cout;
+    c.prec = chemin[v].prec;
   }
 }
 
@@ -515,15 +514,22 @@ cheminsExacts graphe_internal::exact_costs(const graphe& dj, int32_t enter, uint
     r.sommets.assign(n, coutExact{});
     return r;
   }
-  const out_arcs g = graphe_internal::group_arcs_by_initial(dj, n);
+  // The costs' array is made while the arcs are grouped, on a thread of its
+  // own where it is large: most of its time is the faults of its fresh pages.
+  out_arcs g;
+  search s;
+  graphe_internal::side_by_side(
+      n * sizeof(coutExact) >= graphe_internal::kBytesPerThread,
+      [&g, &dj, n] { g = graphe_internal::group_arcs_by_initial(dj, n); },
+      [&s, n] {
+        s.out.assign(n, coutExact{kUnreached, kNone, false, false});
+      });
   if (!g.has_negative) {
-    r.sommets.assign(n, coutExact{});
+    r.sommets = std::move(s.out);
     exact_by_passes(g, n, enter, r);
     return r;
   }
-  search s;
   s.g = &g;
-  s.out.assign(n, coutExact{kUnreached, kNone, false, false});
   s.to_scan.assign((n + 63) / 64, 0);
   s.budget = budget;
   const uint64_t offers = std::min(offers_per_arc * (uint64_t{n} + graphe_internal::grouped_count(g)), budget);

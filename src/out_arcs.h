@@ -18,8 +18,6 @@ struct out_arc {
 
 // The arcs leaving vertex v are arcs[first[v]] to arcs[first[v + 1] - 1], in
 // the order of the file. Offsets fit 32 bits: there are fewer than 2^31 arcs.
-// The arcs are written once, in place, into arrays made without being filled
-// first: their pages are touched once, by the arcs themselves.
 struct out_arcs {
   std::vector<uint32_t> first;
   std::unique_ptr<out_arc[]> arcs;        // first.back() of them
@@ -33,7 +31,8 @@ inline std::size_t grouped_count(const out_arcs& g) { return g.first.empty() ? 0
 // Groups the arcs that the best paths consider (arcConsidere()); the others
 // are left out. `n` is the vertex count, 0 if nbSommets is 0 or less. The
 // positions are kept only when asked for, in an array of their own, so that
-// the passes that do not need them read no more memory per arc.
+// the passes that do not need them read no more memory per arc. Large
+// arrays are first filled on several threads (parallel_work.h).
 // Time: O(n + m).
 out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n, bool keep_positions = false);
 

@@ -155,6 +155,62 @@ TEST(MeilleursCheminsExacts, FindsASmallCycleBesideABigGraph) {
   EXPECT_FALSE(r.sommets[n - 1].borne);
 }
 
+// On a graph large enough that its arrays are made on several threads
+// (parallel_work.h), with values of 0 or more and with the same values
+// shifted by a potential per vertex: the exact costs are meilleursChemins()'s
+// on the values of 0 or more, shifted back, and each predecessor gives its
+// vertex its cost through an arc.
+TEST(MeilleursCheminsExacts, GivesThePassesCostsShiftedByThePotentialsOnALargeGraph) {
+  constexpr int32_t n = 600000;
+  constexpr int32_t m = 1200000;
+  std::mt19937_64 rng(20261217);
+  const auto draw = [&rng](uint64_t below) { return static_cast<int32_t>(rng() % below); };
+  std::vector<int32_t> potential(n);
+  for (int32_t& p : potential) p = draw(1000001);
+  std::vector<arc> plain;
+  std::vector<arc> shifted;
+  for (int32_t k = 0; k < m; ++k) {
+    const arc a{draw(n), draw(1001), draw(n)};
+    plain.push_back(a);
+    shifted.push_back(
+        {a.initial,
+         a.val + potential[static_cast<std::size_t>(a.initial)] - potential[static_cast<std::size_t>(a.term)], a.term});
+  }
+  const graphe base = make_graph(n, plain);
+  const parcours passes = meilleursChemins(base, 0);
+  for (const bool with_potentials : {false, true}) {
+    SCOPED_TRACE(with_potentials ? "values shifted by the potentials" : "values of 0 or more");
+    const graphe dj = with_potentials ? make_graph(n, shifted) : base;
+    const cheminsExacts r = meilleursCheminsExacts(dj, 0);
+    ASSERT_EQ(r.sommets.size(), static_cast<std::size_t>(n));
+    EXPECT_TRUE(r.cycleNegatif.empty());
+    for (std::size_t v = 0; v < static_cast<std::size_t>(n); ++v) {
+      const coutExact& c = r.sommets[v];
+      const int64_t want = passes.chemin[v].cout;
+      ASSERT_EQ(c.atteint, want != -1) << "vertex " << v;
+      ASSERT_EQ(c.borne, want != -1) << "vertex " << v;
+      if (!c.borne) continue;
+      const int64_t shift = with_potentials ? int64_t{potential[0]} - potential[v] : 0;
+      ASSERT_EQ(c.cout, want + shift) << "vertex " << v;
+      ASSERT_TRUE(c.prec >= 0 && c.prec < n) << "vertex " << v;
+      ASSERT_TRUE(r.sommets[static_cast<std::size_t>(c.prec)].borne) << "vertex " << v;
+    }
+    // Each predecessor's arc, found among the arcs, gives exactly the cost.
+    std::vector<bool> given(static_cast<std::size_t>(n), false);
+    given[0] = true;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(m); ++k) {
+      const coutExact& from = r.sommets[static_cast<std::size_t>(dj.Initial[k])];
+      const coutExact& to = r.sommets[static_cast<std::size_t>(dj.Term[k])];
+      if (from.borne && to.prec == dj.Initial[k] && to.cout == from.cout + dj.Val[k]) {
+        given[static_cast<std::size_t>(dj.Term[k])] = true;
+      }
+    }
+    for (std::size_t v = 0; v < static_cast<std::size_t>(n); ++v) {
+      ASSERT_TRUE(!r.sommets[v].borne || given[v]) << "vertex " << v;
+    }
+  }
+}
+
 // The sum every best path operation makes stops at the 64-bit bounds rather
 // than wrapping.
 TEST(SaturatingAdd, StopsAtThe64BitBounds) {
