@@ -514,8 +514,8 @@ struct cheminsExacts {
 // rounds, each scanning in vertex order only the vertices whose cost fell
 // since their last scan, with a search of the predecessors for a cycle of
 // negative total after every n + m falls or 64 rounds: on random graphs a few
-// scans of each vertex (three, on a million vertices and four million arcs
-// half of which are negative). Should these rounds offer more than 8 (n + m)
+// scans of each vertex (two, on a million vertices and four million arcs
+// half of which are negative). Should these rounds offer more than 5 (n + m)
 // arcs, they start again with Tarjan's disassembly of subtrees: when a cost
 // falls, what hangs below the vertex in the tree of predecessors is no
 // longer scanned until the vertex passes its new cost on, and a cycle of

@@ -310,7 +310,9 @@ constexpr std::size_t kListed = 4096;
   if (i + 16 < listed.size()) __builtin_prefetch(&s.g->first[listed[i + 16]]);
   if (i + 8 < listed.size()) {
     const uint32_t v = listed[i + 8];
+    // Its arcs may straddle two lines of memory: the first and the last.
     __builtin_prefetch(&s.g->arcs[s.g->first[v]]);
+    if (s.g->first[v + 1] > s.g->first[v]) __builtin_prefetch(&s.g->arcs[s.g->first[v + 1] - 1]);
     __builtin_prefetch(&s.out[v]);
   }
   if (i + 4 < listed.size()) prefetch_costs(s, listed[i + 4]);
@@ -514,10 +516,13 @@ cheminsExacts graphe_internal::exact_costs(const graphe& dj, int32_t enter, uint
     r.sommets.assign(n, coutExact{});
     return r;
   }
-  // The costs' array is made while the arcs are grouped, on a thread of its
+  // The costs' array is filled while the arcs are grouped, on a thread of its
   // own where it is large: most of its time is the faults of its fresh pages.
+  // It is allocated here, so that it comes from this thread's memory, which
+  // a program calling again reuses; the fill then makes no new array.
   out_arcs g;
   search s;
+  s.out.reserve(n);
   graphe_internal::side_by_side(
       n * sizeof(coutExact) >= graphe_internal::kBytesPerThread,
       [&g, &dj, n] { g = graphe_internal::group_arcs_by_initial(dj, n); },
