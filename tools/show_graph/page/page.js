@@ -482,9 +482,10 @@
       for (let i = 0; i < typed.length; ++i) {
         const o = offerOf.get(typed[i].v);
         if (String(o.after) !== typed[i].text) {
+          const v = label(o.v);
           return (
             "Le coût de " +
-            label(o.v) +
+            v +
             " baisse bien, mais pas à " +
             typed[i].text +
             " : il devient le coût de " +
@@ -492,7 +493,7 @@
             " plus la valeur de l'arc de " +
             d +
             " à " +
-            label(o.v) +
+            v +
             "."
           );
         }
