@@ -14,11 +14,11 @@
 #include <optional>
 #include <stdexcept>
 
-#include "command_line.h"
+#include "console/output.h"
+#include "console/report.h"
 #include "main.h"
-#include "output.h"
-#include "report.h"
-#include "run.h"
+#include "plan/command_line.h"
+#include "run/run.h"
 
 int main(int argc, char** argv) {
   command_line cl;

@@ -1,4 +1,4 @@
-#include "dot_drawing.h"
+#include "drawing/dot_drawing.h"
 
 #include <gtest/gtest.h>
 

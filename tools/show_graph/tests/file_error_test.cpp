@@ -1,4 +1,4 @@
-#include "file_error.h"
+#include "files/file_error.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "files/whole_file_write.h"
 #include "temp_files.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "held_echo.h"
+#include "files/held_echo.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <streambuf>
 #include <string>
 
+#include "console/progress.h"
+#include "files/reading_progress.h"
 #include "main.h"
-#include "progress.h"
-#include "reading_progress.h"
 #include "temp_files.h"
 
 namespace {

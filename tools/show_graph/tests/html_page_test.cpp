@@ -1,4 +1,4 @@
-#include "html_page.h"
+#include "page/html_page.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "console_capture.h"
-#include "html_text.h"
 #include "main.h"
-#include "page_svg.h"
-#include "pass_states.h"
+#include "model/pass_states.h"
+#include "page/html_text.h"
+#include "page/page_svg.h"
 #include "records.h"
 #include "temp_files.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "vertex_names.h"
+#include "model/vertex_names.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "map_layout.h"
+#include "drawing/map_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "memory_need.h"
+#include "plan/memory_need.h"
 
 #include <gtest/gtest.h>
 

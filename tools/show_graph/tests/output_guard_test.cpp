@@ -1,4 +1,4 @@
-#include "output_guard.h"
+#include "files/output_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "plan/command_line.h"
 #include "temp_files.h"
 
 namespace {

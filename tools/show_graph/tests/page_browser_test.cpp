@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "console_capture.h"
-#include "dot_drawing.h"
+#include "drawing/dot_drawing.h"
 #include "main.h"
-#include "pass_states.h"
+#include "model/pass_states.h"
 #include "temp_files.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "main.h"
-#include "passes_csv.h"
-#include "passes_grid.h"
-#include "passes_latex.h"
-#include "passes_markdown.h"
-#include "run_model.h"
+#include "model/run_model.h"
 #include "support.h"
+#include "text/passes_csv.h"
+#include "text/passes_grid.h"
+#include "text/passes_latex.h"
+#include "text/passes_markdown.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "passes_table.h"
+#include "text/passes_table.h"
 
 #include <gtest/gtest.h>
 

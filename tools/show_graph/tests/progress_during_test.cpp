@@ -1,4 +1,4 @@
-#include "progress_during.h"
+#include "console/progress_during.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "progress.h"
-#include "progress_text.h"
+#include "console/progress.h"
+#include "console/progress_text.h"
 
 namespace {
 

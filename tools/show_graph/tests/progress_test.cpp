@@ -1,4 +1,4 @@
-#include "progress.h"
+#include "console/progress.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "output.h"
-#include "report.h"
+#include "console/output.h"
+#include "console/report.h"
 
 namespace {
 

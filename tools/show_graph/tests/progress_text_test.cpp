@@ -1,4 +1,4 @@
-#include "progress_text.h"
+#include "console/progress_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "reading_progress.h"
+#include "files/reading_progress.h"
 
 #include <gtest/gtest.h>
 

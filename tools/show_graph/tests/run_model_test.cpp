@@ -1,4 +1,4 @@
-#include "run_model.h"
+#include "model/run_model.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "main.h"
-#include "passes_csv.h"
 #include "random_graphs.h"
 #include "records.h"
+#include "text/passes_csv.h"
 
 namespace {
 

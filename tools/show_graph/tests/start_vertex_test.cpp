@@ -1,4 +1,4 @@
-#include "start_vertex.h"
+#include "plan/start_vertex.h"
 
 #include <gtest/gtest.h>
 

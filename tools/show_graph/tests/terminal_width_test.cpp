@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "passes_table.h"
+#include "text/passes_table.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vertex_names.h"
+#include "model/vertex_names.h"
 
 #include <gtest/gtest.h>
 

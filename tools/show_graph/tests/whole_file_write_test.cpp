@@ -1,4 +1,4 @@
-#include "whole_file_write.h"
+#include "files/whole_file_write.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "file_error.h"
+#include "files/file_error.h"
 #include "temp_files.h"
 
 #if !defined(_WIN32)

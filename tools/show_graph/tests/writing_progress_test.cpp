@@ -1,4 +1,4 @@
-#include "writing_progress.h"
+#include "console/writing_progress.h"
 
 #include <gtest/gtest.h>
 

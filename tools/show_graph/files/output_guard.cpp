@@ -1,0 +1,254 @@
+#include "files/output_guard.h"
+
+#include <cctype>
+#include <cstddef>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "files/standard_input.h"
+#include "model/wording.h"
+
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <io.h>
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+// Enough of a file's beginning to tell its kind, comments before a DOT
+// heading included.
+constexpr std::size_t kHeadBytes = 4096;
+
+// The text after a UTF-8 byte order mark and blanks, from `at`.
+std::size_t skip_blanks(const std::string& text, std::size_t at) {
+  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) ++at;
+  return at;
+}
+
+std::size_t text_start(const std::string& head) {
+  const std::string mark = "\xEF\xBB\xBF";
+  return skip_blanks(head, head.compare(0, mark.size(), mark) == 0 ? mark.size() : 0);
+}
+
+// Whether `text` holds `word` at `at`, case aside.
+bool holds_at(const std::string& text, std::size_t at, const std::string& word) {
+  if (text.size() < at || text.size() - at < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[at + i])) != word[i]) return false;
+  }
+  return true;
+}
+
+// A character of a DOT identifier: letters, digits, underscores, and any
+// byte of a UTF-8 character beyond ASCII.
+bool in_identifier(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return std::isalnum(u) != 0 || c == '_' || u >= 0x80;
+}
+
+// The text after blanks and DOT comments (// and # to the line's end, /* */).
+std::size_t skip_dot_blanks(const std::string& text, std::size_t at) {
+  for (;;) {
+    at = skip_blanks(text, at);
+    if (holds_at(text, at, "//") || holds_at(text, at, "#")) {
+      at = text.find('\n', at);
+      if (at == std::string::npos) return text.size();
+    } else if (holds_at(text, at, "/*")) {
+      at = text.find("*/", at + 2);
+      if (at == std::string::npos) return text.size();
+      at += 2;
+    } else {
+      return at;
+    }
+  }
+}
+
+// Skips the DOT keyword `word` at `at`, a whole word; false if it is not there.
+bool skip_keyword(const std::string& text, std::size_t& at, const std::string& word) {
+  if (!holds_at(text, at, word)) return false;
+  const std::size_t end = at + word.size();
+  if (end < text.size() && in_identifier(text[end])) return false;
+  at = end;
+  return true;
+}
+
+// [strict] (graph | digraph) [name] {
+bool holds_dot_heading(const std::string& text) {
+  std::size_t at = skip_dot_blanks(text, text_start(text));
+  if (skip_keyword(text, at, "strict")) at = skip_dot_blanks(text, at);
+  if (!skip_keyword(text, at, "digraph") && !skip_keyword(text, at, "graph")) return false;
+  at = skip_dot_blanks(text, at);
+  if (at < text.size() && text[at] == '"') {
+    for (++at; at < text.size() && text[at] != '"'; ++at) {
+      if (text[at] == '\\') ++at;
+    }
+    ++at;
+  } else {
+    while (at < text.size() && (in_identifier(text[at]) || text[at] == '.' || text[at] == '-')) ++at;
+  }
+  at = skip_dot_blanks(text, at);
+  return at < text.size() && text[at] == '{';
+}
+
+// The names of the same place: the same file once made, as far as the
+// system can tell before it is; the name itself where it cannot.
+std::string place_of(const std::string& file) {
+  try {
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::path(file))).string();
+  } catch (const std::exception&) {
+    return file;
+  }
+}
+
+bool same_file(const file_facts& a, const file_facts& b) {
+  return a.known && b.known && a.device == b.device && a.index == b.index;
+}
+
+std::string refused(const named_output& out, const std::string& why) {
+  return std::string(out.option) + " " + quoted(out.file) + " : " + why + ", il n'est pas écrasé";
+}
+
+#if defined(_WIN32)
+file_facts facts_of_handle(HANDLE h) {
+  file_facts f;
+  if (h == INVALID_HANDLE_VALUE || h == nullptr) return f;
+  f.exists = true;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info)) return f;
+  f.known = true;
+  f.device = info.dwVolumeSerialNumber;
+  f.index = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  f.regular = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  f.size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  return f;
+}
+#else
+file_facts facts_of_stat(const struct stat& st) {
+  file_facts f;
+  f.exists = true;
+  f.known = true;
+  f.device = static_cast<uint64_t>(st.st_dev);
+  f.index = static_cast<uint64_t>(st.st_ino);
+  f.regular = S_ISREG(st.st_mode);
+  f.size = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
+  return f;
+}
+#endif
+
+}  // namespace
+
+bool holds_kind(const std::string& head, output_kind kind) {
+  switch (kind) {
+    case output_kind::png: return head.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
+    case output_kind::page: {
+      const std::size_t at = text_start(head);
+      return holds_at(head, at, "<!doctype html") || holds_at(head, at, "<html");
+    }
+    case output_kind::svg: {
+      const std::size_t at = text_start(head);
+      return holds_at(head, at, "<?xml") || holds_at(head, at, "<svg") || holds_at(head, at, "<!doctype svg");
+    }
+    case output_kind::dot: return holds_dot_heading(head);
+  }
+  return false;
+}
+
+const char* kind_words(output_kind kind) {
+  switch (kind) {
+    case output_kind::dot: return "un dessin DOT";
+    case output_kind::svg: return "un dessin SVG";
+    case output_kind::png: return "une image PNG";
+    case output_kind::page: return "une page HTML";
+  }
+  return "";
+}
+
+std::string output_refusal(const std::vector<named_output>& outputs, const std::vector<file_facts>& facts,
+                           const std::vector<std::string>& heads, const file_facts& input_facts,
+                           const std::string& input, const file_facts& stdout_facts, const file_facts& stderr_facts) {
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const named_output& out = outputs[i];
+    const file_facts& f = facts[i];
+    if (input_facts.regular && same_file(f, input_facts)) {
+      return refused(out, input == kStandardInput ? "c'est le fichier lu (l'entrée standard)" : "c'est le fichier lu");
+    }
+    // A device or a FIFO holds nothing that a write would destroy.
+    if (f.exists && !f.regular) continue;
+    if (stdout_facts.regular && same_file(f, stdout_facts)) {
+      return refused(out, "c'est le fichier de la sortie standard");
+    }
+    if (stderr_facts.regular && same_file(f, stderr_facts)) {
+      return refused(out, "c'est le fichier de la sortie d'erreur");
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      const bool before_too =
+          facts[j].exists ? same_file(f, facts[j]) : place_of(out.file) == place_of(outputs[j].file);
+      if (before_too && (!facts[j].exists || facts[j].regular)) {
+        return refused(out, std::string("c'est aussi le fichier de ") + outputs[j].option);
+      }
+    }
+    // A file that cannot be read is left to the write, which says why.
+    if (f.exists && f.size > 0 && !heads[i].empty() && !holds_kind(heads[i], out.kind)) {
+      return refused(out, std::string("ce fichier n'est pas ") + kind_words(out.kind));
+    }
+  }
+  return "";
+}
+
+file_facts facts_of(const std::string& file) {
+  if (file.empty() || file.find('\0') != std::string::npos) return {};
+#if defined(_WIN32)
+  const HANDLE h = CreateFileA(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return {};
+  const file_facts f = facts_of_handle(h);
+  CloseHandle(h);
+  return f;
+#else
+  struct stat st = {};
+  if (stat(file.c_str(), &st) != 0) return {};
+  return facts_of_stat(st);
+#endif
+}
+
+file_facts facts_of_stream(int fd) {
+#if defined(_WIN32)
+  return facts_of_handle(reinterpret_cast<HANDLE>(_get_osfhandle(fd)));
+#else
+  struct stat st = {};
+  if (fstat(fd, &st) != 0) return {};
+  return facts_of_stat(st);
+#endif
+}
+
+std::string head_of(const std::string& file, std::size_t most) {
+  std::FILE* const in = std::fopen(file.c_str(), "rb");
+  if (in == nullptr) return "";
+  std::string head(most, '\0');
+  head.resize(std::fread(&head[0], 1, most, in));
+  std::fclose(in);
+  return head;
+}
+
+std::string output_refusal(const std::vector<named_output>& outputs, const std::string& input) {
+  if (outputs.empty()) return "";
+  std::vector<file_facts> facts;
+  std::vector<std::string> heads;
+  for (const named_output& out : outputs) {
+    facts.push_back(facts_of(out.file));
+    // Only a regular file is opened: a FIFO would wait for a writer.
+    heads.push_back(facts.back().regular && facts.back().size > 0 ? head_of(out.file, kHeadBytes) : "");
+  }
+  const file_facts input_facts = input == kStandardInput ? facts_of_stream(0) : facts_of(input);
+  return output_refusal(outputs, facts, heads, input_facts, input, facts_of_stream(1), facts_of_stream(2));
+}

@@ -1,0 +1,74 @@
+// The outputs a run may write: never the file it reads, never a file of
+// another kind than theirs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What an output file holds.
+enum class output_kind { dot, svg, png, page };
+
+// One output a run is asked for: its option, its file and its kind.
+struct named_output {
+  const char* option;  // "--dot"
+  std::string file;
+  output_kind kind;
+};
+
+// What the system says of a file, as far as comparing two files and
+// replacing one goes.
+struct file_facts {
+  bool exists = false;   // the name leads to a file (through its links)
+  bool regular = false;  // ... a regular file, which a rename can replace
+  bool known = false;    // `device` and `index` are known
+  uint64_t device = 0;   // the device and the index in it (inode) of the file:
+  uint64_t index = 0;    // two names with the same are one file
+  uint64_t size = 0;     // its bytes, for a regular file
+};
+
+// holds_kind()
+//
+// Whether `head`, the first bytes of a file, begins a file of `kind`: a PNG
+// signature; for the texts, after an optional UTF-8 byte order mark and
+// blanks, "<!DOCTYPE html" or "<html" for a page, "<?xml", "<svg" or
+// "<!DOCTYPE svg" for an SVG (case aside in the DOCTYPE and the element
+// names), and for DOT a graph heading after blanks and comments: an optional
+// "strict", "graph" or "digraph", an optional name, then "{". A description
+// file is none of these.
+bool holds_kind(const std::string& head, output_kind kind);
+
+// The kind in the words of the line that refuses to replace another file:
+// "un dessin DOT", "un dessin SVG", "une image PNG", "une page HTML".
+const char* kind_words(output_kind kind);
+
+// output_refusal()
+//
+// The line that refuses the outputs `outputs` of a run that reads `input`
+// (kStandardInput for standard input) with `input_facts`, whose standard
+// output and standard error are `stdout_facts` and `stderr_facts`, each
+// output having `facts` and, where it is a regular file, `heads` (its first
+// bytes, empty if it cannot be read): an output that is the regular file
+// read, that is the regular file standard output or standard error go to,
+// that is the file of an output before it, or that exists, is not empty and
+// holds another kind of file than its own. Empty when none. Devices and
+// FIFOs (/dev/null, /dev/stdout on a terminal or a pipe) hold nothing that
+// a write would destroy: they are not refused.
+std::string output_refusal(const std::vector<named_output>& outputs, const std::vector<file_facts>& facts,
+                           const std::vector<std::string>& heads, const file_facts& input_facts,
+                           const std::string& input, const file_facts& stdout_facts, const file_facts& stderr_facts);
+
+// The facts of the file named `file`, following its links; nothing known for
+// a name that leads nowhere.
+file_facts facts_of(const std::string& file);
+
+// The facts of the file open as standard input (0), output (1) or error (2).
+file_facts facts_of_stream(int fd);
+
+// The first `most` bytes of the file named `file`, fewer if it has fewer;
+// empty if it cannot be read.
+std::string head_of(const std::string& file, std::size_t most);
+
+// output_refusal() of the outputs `outputs` of a run that reads `input`, as
+// the system sees them now; empty when the run may go on.
+std::string output_refusal(const std::vector<named_output>& outputs, const std::string& input);

@@ -1,0 +1,28 @@
+// Reading a description file while the progress line shows how far it is.
+#pragma once
+
+#include <string>
+
+#include "console/progress.h"
+#include "files/held_echo.h"
+#include "main.h"
+
+// read_showing_progress()
+//
+// Reads the file named `file`, standard input for "-", into `dj` as
+// lectureVerifiee() does, the same record, echo and findings, and shows on
+// `p` how many of its bytes are read, out of its size where it can seek. A
+// file that cannot be read (open_for_reading()) is opened once: the result
+// is then not `ouvert`, `dj` is unchanged and `why` says why.
+verification read_showing_progress(graphe& dj, const std::string& file, progress& p, std::string& why);
+
+// read_showing_progress() that keeps in `source` the stream it read, still
+// open, and where it began.
+verification read_showing_progress(graphe& dj, const std::string& file, progress& p, std::string& why,
+                                   read_source& source);
+
+// check_showing_progress()
+//
+// Checks the file named `file`, standard input for "-", as verifier() does,
+// keeping no arc, and shows on `p` how far it is, as read_showing_progress().
+verification check_showing_progress(const std::string& file, progress& p, std::string& why);

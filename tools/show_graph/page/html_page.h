@@ -1,0 +1,33 @@
+// The page that shows a graph, its best paths and the passes of Dijkstra's
+// method one at a time, as --html writes it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "main.h"
+#include "model/run_model.h"
+
+// The drawing a page shows: the SVG that Graphviz made of dot_drawing() or
+// dot_tree_drawing(), or why there is none.
+struct page_drawing {
+  std::string svg;     // empty where there is no drawing
+  std::string absent;  // why there is none: refused for its size, or a build that cannot draw
+  bool tree = false;   // the drawing is of the best-path tree alone
+};
+
+// What the page is for: showing the passes one at a time, or having a
+// person do them, pass after pass, checked as they go.
+enum class page_kind { demonstration, exercise };
+
+// Above this many vertices there is no exercise: a person fills in a table
+// of the passes by hand, and past this size there is no table.
+inline constexpr int32_t kMaxExerciseVertices = 30;
+
+// The page, one self-contained HTML file, of the graph `dj` read from
+// `file` (standard input for "-"; the page names it by its base name), its
+// check `v`, the model of the run `m` (with its passes), and `drawing`. It
+// shows pass 0 and nothing that later passes find: its script shows each
+// pass from the page's data. An exercise asks each pass in turn.
+std::string html_page(const std::string& file, const graphe& dj, const verification& v, const run_model& m,
+                      const page_drawing& drawing, page_kind kind = page_kind::demonstration);

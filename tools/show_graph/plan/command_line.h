@@ -1,0 +1,80 @@
+// The command line of show_graph.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/output_guard.h"
+
+// The form of Dijkstra's passes that --etapes asks for.
+enum class passes_form {
+  none,      // no --etapes
+  table,     // the classroom's table, as a list above kMaxTableVertices vertices
+  list,      // a list, whatever the size
+  csv,       // the table's cells as CSV, alone on standard output
+  markdown,  // the table as Markdown, alone on standard output
+  latex,     // the table as a LaTeX tabular, alone on standard output
+};
+
+// The forms by their names after "--etapes=", the first being that of
+// "--etapes" alone; the usage and the refusal of another name list them all.
+// A form made to be pasted into a document or a spreadsheet comes alone on
+// standard output, without the echo, the matrices and the cost lines.
+struct passes_form_name {
+  passes_form form;
+  const char* name;
+  bool alone;
+};
+inline constexpr passes_form_name kPassesForms[] = {
+    {passes_form::table, "tableau", false},    {passes_form::list, "liste", false}, {passes_form::csv, "csv", true},
+    {passes_form::markdown, "markdown", true}, {passes_form::latex, "latex", true},
+};
+
+// Whether the passes in the form `form` come alone on standard output.
+constexpr bool passes_alone(passes_form form) {
+  for (const passes_form_name& f : kPassesForms) {
+    if (f.form == form) return f.alone;
+  }
+  return false;
+}
+
+// What the command line asks for, parsed once. An output file is asked for
+// when its option is given, even with an empty name.
+struct command_line {
+  std::string file;
+  std::optional<std::string> start;  // as written
+  bool paths = false;                // --chemins
+  passes_form passes = passes_form::none;
+  bool exact = false;  // --bellman-ford: the exact costs in the best path lines
+  bool check = false;  // --verifier
+  std::optional<std::string> dot, svg, png, html;
+  bool tree = false;                 // --arbre: the drawings show the best-path tree alone
+  std::optional<std::string> names;  // --noms: the file that names the vertices and may place them
+  bool exercise = false;             // --exercice: the page of --html asks the passes in turn
+};
+
+// Whether `cl` asks for a drawing in a file of its own (--dot, --svg, --png).
+bool draws_files(const command_line& cl);
+
+// combination_fault()
+//
+// What is wrong with the options of `cl` taken together, in the words of
+// the line that refuses them: --verifier with anything but the file,
+// --arbre without a drawing or a page to apply to, --exercice without the
+// page it makes or with --arbre; empty if nothing is.
+std::string combination_fault(const command_line& cl);
+
+// Parses the arguments of main() into `out` with CLI11: options in any order,
+// "--" before a file name that begins with a dash, French texts. Returns
+// nothing when the run goes on; otherwise the exit status, after printing
+// what it asked for: 0 after the usage (-h, --help, wherever they stand) or
+// the version (--version) on standard output, 2 after one line on standard
+// error for an unknown option, a missing value, a value given to a flag (an
+// empty one included), an option given more than once, a wrong number of
+// arguments or options that do not go together (combination_fault()).
+std::optional<int> parse_command_line(int argc, char** argv, command_line& out);
+
+// The outputs of `cl`, in the order of its options: --dot, --svg, --png,
+// --html.
+std::vector<named_output> outputs_of(const command_line& cl);

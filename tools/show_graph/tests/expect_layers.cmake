@@ -1,0 +1,30 @@
+# Checks that show_graph's sources keep to their layers: a file of a layer
+# includes the headers of its own layer and of those before it in LAYERS,
+# never of one after it, and show_graph.cpp alone stands above them all.
+#   cmake -DSOURCES=tools/show_graph -P expect_layers.cmake
+set(LAYERS model console files text drawing page plan run)
+set(faults "")
+foreach(layer IN LISTS LAYERS)
+  list(FIND LAYERS ${layer} rank)
+  file(GLOB sources ${SOURCES}/${layer}/*.h ${SOURCES}/${layer}/*.cpp ${SOURCES}/${layer}/*.in)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^#include \"[a-z_]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" used "${line}")
+      list(FIND LAYERS ${used} used_rank)
+      if(used_rank GREATER rank)
+        file(RELATIVE_PATH name ${SOURCES} ${source})
+        string(APPEND faults "\n  ${name} (${layer}) includes a header of ${used}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+# Every source lives in a layer's folder.
+file(GLOB loose ${SOURCES}/*.h ${SOURCES}/*.cpp)
+list(FILTER loose EXCLUDE REGEX "/show_graph\\.cpp$")
+foreach(source IN LISTS loose)
+  string(APPEND faults "\n  ${source} is in no layer's folder")
+endforeach()
+if(faults)
+  message(FATAL_ERROR "show_graph's layers are crossed:${faults}")
+endif()

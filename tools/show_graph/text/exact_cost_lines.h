@@ -1,0 +1,41 @@
+// The exact best costs, negative values included, as show_graph prints them
+// and as it warns when Dijkstra's method missed them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "main.h"
+#include "model/run_model.h"
+
+// Above this many arcs considered the default run does not compute the exact
+// costs to compare them with Dijkstra's: they may cost much more than the
+// rest of the run.
+inline constexpr uint64_t kMaxComparedArcs = 1'000'000;
+
+// Prints for every vertex v in ascending order " Meilleurs chemin : v = c"
+// with its exact cost c, from the exact costs of the run `m`, "aucun" where no path reaches v and "-infini" where
+// a cycle of negative total leads to it; with `paths`, after each vertex with
+// a best cost, its path as print_costs_and_paths() prints it. Then, if there
+// is one, the line that names a cycle of negative total: "cycle négatif :
+// 1 -> 2 -> 1, de valeur -3", the vertices of the paths and of the cycle
+// named as vertex_label() names them. Each line is one write followed by a
+// flush.
+void print_exact_costs(const run_model& m, bool paths);
+
+// Whether some arc the best paths consider has a negative value.
+bool has_negative_value(const graphe& dj);
+
+// The line that says how Dijkstra's costs in the run `m`, which holds the
+// exact costs, differ from them: how many, and the first ("sommet 3 : 8 au
+// lieu de 5"), or that a cycle of negative total makes best costs
+// meaningless; empty if they agree.
+std::string dijkstra_errors(const run_model& m);
+
+// The line said instead when the graph has more than kMaxComparedArcs arcs
+// considered.
+std::string dijkstra_unchecked();
+
+// The line said instead when the exact costs would take more than the
+// default run gives them (kComparisonOffersPerArc).
+std::string dijkstra_not_compared();

@@ -1,0 +1,88 @@
+#include "text/passes_grid.h"
+
+namespace {
+
+// The cost and predecessor of `w`, the start's cost alone: before any fall
+// the start is its own predecessor, through no arc.
+std::string cost_and_prec(const vertex_view& w, std::size_t v) {
+  std::string cost = cost_text(w.cost, true);
+  if (w.prec == static_cast<int32_t>(v) && w.tree_arc == kNoTreeArc) return cost;
+  return cost + " (" + std::to_string(w.prec) + ")";
+}
+
+grid_cell vertex_cell(const pass_view& view, std::size_t v) {
+  const vertex_view& w = view.vertices[v];
+  if (w.state == vertex_state::inconnu) return grid_cell{kNoCostText, false, cell_mark::none};
+  if (static_cast<int32_t>(v) == view.chosen) {
+    return grid_cell{cost_and_prec(w, v) + kChosenMark, true, cell_mark::chosen};
+  }
+  if (!is_settled(w.state)) return grid_cell{cost_and_prec(w, v), false, cell_mark::none};
+  // Settled in an earlier pass: blank, unless its cost falls in this one.
+  if (w.fell) return grid_cell{cost_and_prec(w, v) + kLoweredMark, true, cell_mark::lowered};
+  return grid_cell{"", true, cell_mark::blank};
+}
+
+const char* const kRuleLine = "à coût égal, le sommet de plus petit numéro est choisi d'abord";
+const char* const kLoweredLine = "↓ : sommet fixé dont le coût baisse encore, trop tard : il n'est plus développé";
+const char* const kMinusOneLine = "-1 : coût -1, que la méthode prend pour aucun coût : ce sommet n'est pas choisi";
+
+}  // namespace
+
+std::string cost_text(int64_t cost, bool known) { return known ? std::to_string(cost) : kNoCostText; }
+
+std::string chosen_text(int32_t v) { return v < 0 ? "aucun" : std::to_string(v); }
+
+std::vector<std::string> grid_heading(const run_model& m) {
+  std::vector<std::string> heading{"étape", "développé"};
+  for (std::size_t v = 0; v < m.paths.chemin.size(); ++v) heading.push_back(vertex_label(m, v));
+  heading.emplace_back("choisi");
+  return heading;
+}
+
+std::vector<grid_cell> grid_row(const pass_view& view) {
+  std::vector<grid_cell> row;
+  row.reserve(view.vertices.size() + kGridColumnsBefore + kGridColumnsAfter);
+  row.push_back(grid_cell{std::to_string(view.pass)});
+  row.push_back(grid_cell{view.pass == 0 ? "" : std::to_string(view.expanded)});
+  for (std::size_t v = 0; v < view.vertices.size(); ++v) row.push_back(vertex_cell(view, v));
+  row.push_back(grid_cell{chosen_text(view.chosen)});
+  return row;
+}
+
+passes_grid grid_of_passes(const run_model& m) {
+  passes_grid grid;
+  pass_view view = first_pass(m);
+  if (!m.stepped || m.passes.empty() || view.vertices.empty()) return grid;
+  grid.heading = grid_heading(m);
+  do {
+    grid.rows.push_back(grid_row(view));
+    for (std::size_t v = 0; v < view.vertices.size(); ++v) {
+      const vertex_view& w = view.vertices[v];
+      const grid_cell& cell = grid.rows.back()[kGridColumnsBefore + v];
+      grid.no_cost = grid.no_cost || w.state == vertex_state::inconnu;
+      grid.lowered = grid.lowered || cell.mark == cell_mark::lowered;
+      grid.minus_one =
+          grid.minus_one || (w.state != vertex_state::inconnu && cell.mark != cell_mark::blank && w.cost == -1);
+    }
+  } while (next_pass(m, view));
+  return grid;
+}
+
+std::vector<std::string> grid_legend(const passes_grid& grid) {
+  std::vector<std::string> lines;
+  if (grid.rows.empty()) return lines;
+  lines.emplace_back(std::string(grid.no_cost ? "∞ : pas encore de coût ; " : "") + "5 (2) : coût 5, venu du sommet 2");
+  lines.emplace_back("* : sommet choisi à cette étape, son coût est fixé ; case vide : fixé plus haut");
+  if (grid.lowered) lines.emplace_back(kLoweredLine);
+  if (grid.minus_one) lines.emplace_back(kMinusOneLine);
+  lines.emplace_back(kRuleLine);
+  return lines;
+}
+
+std::vector<std::string> list_legend(bool lowered, bool minus_one) {
+  std::vector<std::string> lines{"∞ : pas encore de coût"};
+  if (lowered) lines.emplace_back(kLoweredLine);
+  if (minus_one) lines.emplace_back(kMinusOneLine);
+  lines.emplace_back(kRuleLine);
+  return lines;
+}

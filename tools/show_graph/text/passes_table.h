@@ -1,0 +1,40 @@
+// The passes of Dijkstra's method as a person follows them: the table that is
+// filled in by hand in class, or a list.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "model/run_model.h"
+
+// Above this many vertices a table is no longer read: the passes come as a
+// list.
+inline constexpr int32_t kMaxTableVertices = 30;
+
+// No limit to the width of a table: one table, whatever its width.
+inline constexpr std::size_t kWholeWidth = static_cast<std::size_t>(-1);
+
+// The table of the passes of `m` as it is filled in on the board
+// (grid_of_passes()): a row per pass (pass 0 the start alone), a column per
+// vertex, each cell the vertex's cost and predecessor after that pass
+// ("5 (2)", "∞" where no cost is known yet), "*" in the pass that chooses it,
+// blank below, "↓" where a settled vertex's cost falls, then the vertex
+// chosen ("aucun" for the last pass); under it the lines of grid_legend().
+// The columns are aligned by the characters they show, "∞" being one. A
+// table wider than `width` columns is cut into several, each repeating the
+// pass numbers and the vertices expanded. The lines end with a line end.
+std::vector<std::string> passes_table(const run_model& m, std::size_t width = kWholeWidth);
+
+// The passes of `m` as a list: per pass, the vertex expanded, each cost that
+// fell ("  3 : 9 -> 8 (par 1)", "∞" for none before, "↓" after the fall of a
+// settled vertex), and the vertex chosen; then the lines of list_legend().
+std::vector<std::string> passes_list(const run_model& m);
+
+// The lines of passes_list() but its legend, a block per pass from pass 0,
+// the start.
+std::vector<std::vector<std::string>> passes_list_blocks(const run_model& m);
+
+// The characters `text` shows: its bytes but those that continue a UTF-8
+// character.
+std::size_t shown_width(const std::string& text);
