@@ -228,7 +228,8 @@ std::string tree_drawing_refusal(const parcours& p) {
          " sommets, un dessin en montre " + std::to_string(kMaxTreeVertices) + " au plus";
 }
 
-std::string dot_drawing(const graphe& dj, const run_model& m) {
+std::string dot_drawing(const run_model& m) {
+  const graphe& dj = *m.graph;
   const parcours& p = m.paths;
   const bool placed = has_places(m);
   const bool spring = placed || drawn_arcs(dj) > kCurvedArcs;
@@ -266,7 +267,8 @@ std::string dot_drawing(const graphe& dj, const run_model& m) {
   return text + graph_tail(loops);
 }
 
-std::string dot_tree_drawing(const graphe& dj, const run_model& m) {
+std::string dot_tree_drawing(const run_model& m) {
+  const graphe& dj = *m.graph;
   const parcours& p = m.paths;
   const std::vector<path_state>& state = m.path_states;
   const auto vertices = static_cast<uint64_t>(std::count_if(
@@ -293,7 +295,8 @@ std::string dot_tree_drawing(const graphe& dj, const run_model& m) {
   return text + graph_tail(loops);
 }
 
-std::vector<std::vector<std::size_t>> drawn_edge_arcs(const graphe& dj, const run_model& m, bool tree) {
+std::vector<std::vector<std::size_t>> drawn_edge_arcs(const run_model& m, bool tree) {
+  const graphe& dj = *m.graph;
   bool loops = false;
   const std::vector<arc_style> style = arc_styles(dj, m, loops);
   std::vector<std::vector<std::size_t>> edges(style.size());

@@ -45,17 +45,17 @@ std::string tree_drawing_refusal(const parcours& p);
 // Up to 150 drawn arcs the vertices lie in ranks, at their depth in the blue
 // tree; above, Graphviz's spring model (neato) lays them out, as a map, which
 // keeps a drawing of up to kMaxDrawnArcs arcs within a second or so.
-std::string dot_drawing(const graphe& dj, const run_model& m);
+std::string dot_drawing(const run_model& m);
 
 // The drawing of the best-path tree of `m` alone, in the DOT language: the
 // vertices reached, with their ids and labels as in dot_drawing(), and for
 // each the arc of the tree that enters it, laid out as a tree from the start,
 // coloured as there.
-std::string dot_tree_drawing(const graphe& dj, const run_model& m);
+std::string dot_tree_drawing(const run_model& m);
 
 // The arcs each edge of the drawing of `m` stands for, by the position K of
 // its id "aK": {K} for an edge of one arc, {K, L} for an edge drawn for two
 // arcs both ways, empty where arc K has no edge of its own (not drawn, or
 // drawn as another's). Of the full drawing of dot_drawing(), or of the tree
 // of dot_tree_drawing() when `tree`.
-std::vector<std::vector<std::size_t>> drawn_edge_arcs(const graphe& dj, const run_model& m, bool tree);
+std::vector<std::vector<std::size_t>> drawn_edge_arcs(const run_model& m, bool tree);

@@ -59,6 +59,7 @@ std::vector<std::vector<std::size_t>> tree_arcs_of_falls(const graphe& dj, const
 
 run_model make_run_model(const graphe& dj, int32_t start, model_needs needs) {
   run_model m;
+  m.graph = &dj;
   m.start = start;
   if (needs.passes) {
     etapesDijkstra d = deroulement(dj, start);

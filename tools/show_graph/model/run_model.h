@@ -56,6 +56,12 @@ struct cost_difference {
 };
 
 struct run_model {
+  // The graph of the run, which outlives its model, the check's verdict on
+  // its file, and the file's name as the command line gives it ("-" for
+  // standard input).
+  const graphe* graph = nullptr;
+  verification verdict;
+  std::string source;
   int32_t start = -1;
   parcours paths;             // what meilleursChemins() returns
   std::vector<etape> passes;  // deroulement()'s, where asked for

@@ -375,13 +375,13 @@ std::string legend_html(bool passes, bool negative) {
 
 // The marks of the drawing at pass 0: the start alone settled, at cost 0,
 // no arc of the tree yet.
-svg_marks first_marks(const graphe& dj, const run_model& m, bool tree) {
+svg_marks first_marks(const run_model& m, bool tree) {
   svg_marks marks;
   for (const vertex_view& w : first_pass(m).vertices) {
     marks.states.push_back(w.state);
     marks.costs.push_back(w.cost == -1 ? "–" : number(w.cost));
   }
-  marks.edges = drawn_edge_arcs(dj, m, tree);
+  marks.edges = drawn_edge_arcs(m, tree);
   marks.arc_states.assign(marks.edges.size(), nullptr);
   return marks;
 }
@@ -463,8 +463,10 @@ std::string base_name(const std::string& file) {
 
 }  // namespace
 
-std::string html_page(const std::string& file, const graphe& dj, const verification& v, const run_model& m,
-                      const page_drawing& drawing, page_kind kind) {
+std::string html_page(const run_model& m, const page_drawing& drawing, page_kind kind) {
+  const graphe& dj = *m.graph;
+  const verification& v = m.verdict;
+  const std::string& file = m.source;
   const parcours& p = m.paths;
   const std::string name = file == kStandardInput ? "l'entrée standard" : base_name(file);
   const std::size_t last = last_pass(m);
@@ -502,7 +504,7 @@ std::string html_page(const std::string& file, const graphe& dj, const verificat
         "<p class=\"avertissement-negatif\">Des arcs ont une valeur négative : la méthode de Dijkstra peut alors "
         "fixer un sommet avant son meilleur coût. La dernière étape dit où.</p>\n";
   }
-  html += drawing_html(drawing, first_marks(dj, m, drawing.tree), stepped, negative) +
+  html += drawing_html(drawing, first_marks(m, drawing.tree), stepped, negative) +
           "<p class=\"chemin-choisi\" aria-live=\"polite\" hidden></p>\n</section>\n<div class=\"cote\">\n";
   html +=
       "<section class=\"couts\" aria-labelledby=\"titre-couts\">\n<h2 id=\"titre-couts\">"

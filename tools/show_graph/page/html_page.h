@@ -29,5 +29,4 @@ inline constexpr int32_t kMaxExerciseVertices = 30;
 // check `v`, the model of the run `m` (with its passes), and `drawing`. It
 // shows pass 0 and nothing that later passes find: its script shows each
 // pass from the page's data. An exercise asks each pass in turn.
-std::string html_page(const std::string& file, const graphe& dj, const verification& v, const run_model& m,
-                      const page_drawing& drawing, page_kind kind = page_kind::demonstration);
+std::string html_page(const run_model& m, const page_drawing& drawing, page_kind kind = page_kind::demonstration);

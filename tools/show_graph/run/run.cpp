@@ -100,9 +100,7 @@ uint64_t exact_lines(const cheminsExacts& exact, bool paths) {
 }
 
 // The DOT text of the drawing: of the best-path tree alone, or of the graph.
-std::string drawing_of(bool tree, const graphe& dj, const run_model& m) {
-  return tree ? dot_tree_drawing(dj, m) : dot_drawing(dj, m);
-}
+std::string drawing_of(bool tree, const run_model& m) { return tree ? dot_tree_drawing(m) : dot_drawing(m); }
 
 // What the page shows of the drawing, or why it has none.
 struct page_picture {
@@ -122,15 +120,13 @@ page_picture page_choice(const command_line& cl, const parcours& paths, const st
 
 // Writes the page of --html, its drawing `page` made into `drawn` (null
 // where it has none); returns false, after saying why, if it cannot.
-bool write_page(const command_line& cl, const graphe& dj, const verification& v, const run_model& m,
-                const page_picture& page, const picture* drawn) {
+bool write_page(const command_line& cl, const run_model& m, const page_picture& page, const picture* drawn) {
   page_drawing drawing;
   drawing.tree = page.tree;
   drawing.absent = page.absent;
   if (drawn != nullptr && drawn->drawn) drawing.svg = drawn->bytes;
   if (drawn != nullptr && !drawn->drawn) drawing.absent = "Graphviz n'a pas pu faire le dessin";
-  const std::string text =
-      html_page(cl.file, dj, v, m, drawing, cl.exercise ? page_kind::exercise : page_kind::demonstration);
+  const std::string text = html_page(m, drawing, cl.exercise ? page_kind::exercise : page_kind::demonstration);
   if (const std::string why = write_whole_file(*cl.html, text); !why.empty()) {
     report("impossible d'écrire le fichier " + quoted(*cl.html) + " : " + why);
     return false;
@@ -142,7 +138,7 @@ bool write_page(const command_line& cl, const graphe& dj, const verification& v,
 // if one of them was not made, each such fault said in one line. Graphviz
 // lays out one drawing: the files' or, where those are refused, the page's
 // tree.
-bool draw(const command_line& cl, const graphe& dj, const verification& v, const run_model& m, progress& shown) {
+bool draw(const command_line& cl, const graphe& dj, const run_model& m, progress& shown) {
   const bool files = draws_files(cl);
   const std::string refused = cl.tree ? tree_drawing_refusal(m.paths) : full_drawing_refusal(dj);
   bool made = true;
@@ -151,7 +147,7 @@ bool draw(const command_line& cl, const graphe& dj, const verification& v, const
     report(refused);
     made = false;
   } else if (files) {
-    dot = drawing_of(cl.tree, dj, m);
+    dot = drawing_of(cl.tree, m);
   }
   if (cl.dot && !dot.empty()) {
     if (const std::string why = write_whole_file(*cl.dot, dot); !why.empty()) {
@@ -169,7 +165,7 @@ bool draw(const command_line& cl, const graphe& dj, const verification& v, const
     page = page_choice(cl, m.paths, refused);
     // Where the files are drawn, their drawing is the page's.
     if (page.absent.empty()) {
-      if (dot.empty()) dot = drawing_of(page.tree, dj, m);
+      if (dot.empty()) dot = drawing_of(page.tree, m);
       pictures.push_back(picture{"svg", ""});  // the page's, last, with no file of its own
     }
   }
@@ -185,7 +181,7 @@ bool draw(const command_line& cl, const graphe& dj, const verification& v, const
       made = false;
     }
   }
-  if (cl.html) made = write_page(cl, dj, v, m, page, page.absent.empty() ? &pictures.back() : nullptr) && made;
+  if (cl.html) made = write_page(cl, m, page, page.absent.empty() ? &pictures.back() : nullptr) && made;
   return made;
 }
 
@@ -292,7 +288,11 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
       }
     }
   }
-  if (m && names) m->names = std::move(*names);
+  if (m) {
+    m->verdict = v;
+    m->source = cl.file;
+    if (names) m->names = std::move(*names);
+  }
 
   switch (plan.lines) {
     case cost_lines::module: djikstra(dj, start.value); break;
@@ -324,7 +324,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
       for (const std::string& line : lines) print_result_line(line);
     }
   }
-  if (plan.draws && !draw(cl, dj, v, *m, p)) return kStatusFailed;
+  if (plan.draws && !draw(cl, dj, *m, p)) return kStatusFailed;
   return 0;
 }
 

@@ -142,7 +142,7 @@ TEST(DotDrawing, DrawsEachArcOnceInItsStyle) {
   for (const DrawingCase& c : kDrawings) {
     SCOPED_TRACE(c.name);
     const graphe dj = graph_of(c.n, c.arcs, c.declared < 0 ? static_cast<int32_t>(c.arcs.size()) : c.declared);
-    const std::string dot = dot_drawing(dj, make_run_model(dj, 0, {}));
+    const std::string dot = dot_drawing(make_run_model(dj, 0, {}));
     EXPECT_EQ(edges_of(dot), c.edges);
     const bool purple =
         std::any_of(c.edges.begin(), c.edges.end(), [](const std::string& e) { return e.find("purple") != e.npos; });
@@ -152,19 +152,19 @@ TEST(DotDrawing, DrawsEachArcOnceInItsStyle) {
 
 TEST(DotTreeDrawing, DrawsTheVerticesReachedAndTheArcsOfTheTree) {
   const graphe sample = graph_of(5, {{0, 4, 1}, {0, 1, 2}, {1, 5, 3}, {2, 2, 1}, {2, 8, 3}, {3, 3, 4}, {4, 1, 0}}, 7);
-  const std::string tree = dot_tree_drawing(sample, make_run_model(sample, 0, {}));
+  const std::string tree = dot_tree_drawing(make_run_model(sample, 0, {}));
   EXPECT_EQ(nodes_of(tree), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
   EXPECT_EQ(edges_of(tree), (std::vector<std::string>{"a1 blue", "a2 blue", "a3 blue", "a5 blue"}));
 
   // Vertices 3 and 4 are not reached; the arc past the declared count and
   // the arcs that are not the cheapest are left out.
   const graphe some = graph_of(5, {{0, 2, 1}, {0, 5, 1}, {1, 1, 2}, {3, 4, 2}, {1, 3, 4}}, 4);
-  const std::string part = dot_tree_drawing(some, make_run_model(some, 0, {}));
+  const std::string part = dot_tree_drawing(make_run_model(some, 0, {}));
   EXPECT_EQ(nodes_of(part), (std::vector<std::string>{"0", "1", "2"}));
   EXPECT_EQ(edges_of(part), (std::vector<std::string>{"a0 blue", "a2 blue"}));
 
   const graphe loop = graph_of(3, {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}}, 3);
-  EXPECT_EQ(edges_of(dot_tree_drawing(loop, make_run_model(loop, 0, {}))),
+  EXPECT_EQ(edges_of(dot_tree_drawing(make_run_model(loop, 0, {}))),
             (std::vector<std::string>{"a1 purple", "a2 purple"}));
 }
 

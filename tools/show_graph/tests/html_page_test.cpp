@@ -20,6 +20,15 @@ namespace {
 
 graphe sample() { return sample_graph(); }
 
+// The page of the run `m` of `dj`, read from `file` with the verdict `v`.
+std::string page_of(const std::string& file, const graphe& dj, const verification& v, run_model m,
+                    const page_drawing& drawing, page_kind kind = page_kind::demonstration) {
+  m.graph = &dj;
+  m.verdict = v;
+  m.source = file;
+  return html_page(m, drawing, kind);
+}
+
 // The states as letters, one a vertex: c courant, f fixe, a atteint, i
 // inconnu.
 std::string letters(const pass_view& view) {
@@ -105,7 +114,7 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 
 TEST(HtmlPage, HoldsItsStyleScriptAndDrawingWithoutFetchingAnything) {
   const graphe dj = sample();
-  const std::string page = html_page("exemple.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), drawn());
+  const std::string page = page_of("exemple.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), drawn());
   for (const char* fetch : {"http:", "https:", "src=", "href=", "<link", "@import", "url("}) {
     EXPECT_EQ(page.find(fetch), std::string::npos) << fetch;
   }
@@ -127,7 +136,7 @@ TEST(HtmlPage, EscapesTheFileNameAndTheFindings) {
     v = lectureVerifiee(dj, file);
   }
   ASSERT_EQ(v.nbErreurs, 1U);
-  const std::string page = html_page("<b>&\"x.txt", dj, v, make_run_model(dj, 0, {true, false}), drawn());
+  const std::string page = page_of("<b>&\"x.txt", dj, v, make_run_model(dj, 0, {true, false}), drawn());
   EXPECT_NE(page.find("<h1>&lt;b&gt;&amp;&quot;x.txt</h1>"), std::string::npos);
   EXPECT_NE(page.find("« &lt;i&gt;&amp;1 » n&#39;est pas un entier"), std::string::npos);
   EXPECT_EQ(page.find("<b>"), std::string::npos);
@@ -172,7 +181,7 @@ std::string visible_text(const std::string& page) {
 
 TEST(HtmlPage, ShowsPassZeroAloneWithoutItsScript) {
   const graphe dj = sample();
-  const std::string page = html_page("exemple.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), drawn());
+  const std::string page = page_of("exemple.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), drawn());
   EXPECT_EQ(occurrences(page, "class=\"courante\""), 1U);
   EXPECT_NE(page.find("<tr data-etape=\"0\" class=\"courante\"><th scope=\"row\">0</th><td></td><td "
                       "class=\"fixe\">0*</td>"),
@@ -193,7 +202,7 @@ TEST(HtmlPage, ShowsPassZeroAloneWithoutItsScript) {
 TEST(HtmlPage, NamesTheFileByItsBaseName) {
   const graphe dj = sample();
   const run_model m = make_run_model(dj, 0, {true, false});
-  const std::string page = html_page("cours/graphes/exemple.txt", dj, verification{}, m, drawn());
+  const std::string page = page_of("cours/graphes/exemple.txt", dj, verification{}, m, drawn());
   EXPECT_NE(page.find("<title>exemple.txt : meilleurs chemins</title>"), std::string::npos);
   EXPECT_NE(page.find("<h1>exemple.txt</h1>"), std::string::npos);
   EXPECT_EQ(page.find("cours/"), std::string::npos);
@@ -202,7 +211,7 @@ TEST(HtmlPage, NamesTheFileByItsBaseName) {
 TEST(HtmlPage, AsksEachPassInAnExerciseWithWhatAnswersIt) {
   const graphe dj = sample();
   const run_model m = make_run_model(dj, 0, {true, false});
-  const std::string page = html_page("exemple.txt", dj, verification{}, m, drawn(), page_kind::exercise);
+  const std::string page = page_of("exemple.txt", dj, verification{}, m, drawn(), page_kind::exercise);
   EXPECT_NE(page.find("\"exercice\":true"), std::string::npos);
   EXPECT_NE(page.find("à coût égal, celui de plus petit numéro"), std::string::npos);
   // Pass 2 expands 2 (cost 1): its arcs offer 1 the cost 3 (it was 4) and
@@ -217,7 +226,7 @@ TEST(HtmlPage, AsksEachPassInAnExerciseWithWhatAnswersIt) {
 TEST(HtmlPage, SaysAtTheLastPassWhatNegativeValuesAndUnreachedVerticesDo) {
   const graphe lowered = make_graph(4, {{0, 1, 1}, {0, 3, 2}, {2, -3, 1}, {1, 1, 3}});
   const std::string page =
-      html_page("negatif.txt", lowered, verification{}, make_run_model(lowered, 0, {true, true}), drawn());
+      page_of("negatif.txt", lowered, verification{}, make_run_model(lowered, 0, {true, true}), drawn());
   EXPECT_NE(page.find("\"negatif\":[\"Avec des valeurs négatives, 1 coût de la méthode de Dijkstra n'est pas le "
                       "meilleur :\",\"sommet 3 : 2 au lieu de 1\"]"),
             std::string::npos);
@@ -225,13 +234,13 @@ TEST(HtmlPage, SaysAtTheLastPassWhatNegativeValuesAndUnreachedVerticesDo) {
   EXPECT_NE(page.find("\"fixe-baisse\""), std::string::npos);
 
   const graphe cycle = make_graph(3, {{0, 1, 1}, {1, -2, 2}, {2, 0, 1}});
-  EXPECT_NE(html_page("cycle.txt", cycle, verification{}, make_run_model(cycle, 0, {true, true}), drawn())
+  EXPECT_NE(page_of("cycle.txt", cycle, verification{}, make_run_model(cycle, 0, {true, true}), drawn())
                 .find("rend les meilleurs coûts sans objet"),
             std::string::npos);
 
   const graphe apart = make_graph(4, {{0, 2, 1}});
   const std::string alone =
-      html_page("isole.txt", apart, verification{}, make_run_model(apart, 0, {true, false}), drawn());
+      page_of("isole.txt", apart, verification{}, make_run_model(apart, 0, {true, false}), drawn());
   EXPECT_NE(alone.find("il ne reste aucun sommet à fixer. Les sommets 2 et 3 ne sont atteints par aucun chemin "
                        "depuis 0."),
             std::string::npos);
@@ -241,7 +250,7 @@ TEST(HtmlPage, ListsThePassesOfAGraphTooWideForATable) {
   std::vector<arc> chain;
   for (int32_t v = 0; v + 1 < 40; ++v) chain.push_back({v, 1, v + 1});
   const graphe dj = make_graph(40, chain);
-  const std::string page = html_page("chaine.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), drawn());
+  const std::string page = page_of("chaine.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), drawn());
   EXPECT_EQ(page.find("<table class=\"tableau-etapes\">"), std::string::npos);
   EXPECT_NE(page.find("<pre data-etape=\"0\" class=\"courante\">départ : 0\n</pre>"), std::string::npos);
   EXPECT_EQ(page.find("<pre data-etape=\"40\""), std::string::npos);
@@ -254,7 +263,7 @@ TEST(HtmlPage, SaysWhyThereIsNoDrawing) {
   const graphe dj = sample();
   page_drawing none;
   none.absent = "cette version de show_graph ne sait pas dessiner (elle est faite sans Graphviz)";
-  const std::string page = html_page("exemple.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), none);
+  const std::string page = page_of("exemple.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), none);
   EXPECT_NE(page.find("<p class=\"sans-dessin\">Pas de dessin : cette version de show_graph ne sait pas dessiner "
                       "(elle est faite sans Graphviz).</p>"),
             std::string::npos);
@@ -277,7 +286,7 @@ TEST(HtmlPage, StaysSmallForTheLargestGraphWithMatrices) {
   const graphe dj = make_graph(2000, arcs);
   page_drawing none;
   none.absent = "dessin refusé";
-  const std::string page = html_page("grand.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), none);
+  const std::string page = page_of("grand.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), none);
   EXPECT_LT(page.size(), 1000000U);
 }
 
