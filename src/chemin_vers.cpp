@@ -8,7 +8,10 @@ etatChemin cheminVers(const parcours& p, int32_t v, std::vector<int32_t>& sommet
   const std::size_t n = p.chemin.size();
   const auto in_graph = [n](int32_t u) { return u >= 0 && static_cast<std::size_t>(u) < n; };
   const auto prec = [&p](int32_t u) { return p.chemin[static_cast<std::size_t>(u)].prec; };
-  if (!p.enterInGraph || !in_graph(v) || p.chemin[static_cast<std::size_t>(v)].cout == -1) {
+  // A vertex is reached when the passes gave it a predecessor: its cost
+  // alone cannot tell, since an arc can bring a cost of -1, the very value
+  // that marks no cost.
+  if (!p.enterInGraph || !in_graph(v) || prec(v) == -1) {
     sommets.clear();
     return etatChemin::absent;
   }

@@ -58,8 +58,9 @@ struct graphe {
   bool* CC = nullptr;  // per vertex: settled by the last djikstra call
 };
 
-// The best path to one vertex found so far. -1 in either field means that
-// nothing has been found yet.
+// The best path to one vertex found so far. A predecessor of -1 means that
+// nothing has been found yet, and the cost is then -1; a cost of -1 alone
+// does not, since arcs can add up to -1.
 struct way {
   int64_t cout;
   int32_t prec;
@@ -369,8 +370,10 @@ parcours meilleursChemins(const graphe& dj, int32_t enter);
 // Puts into `sommets` the best path that `p` holds from its start to vertex
 // `v`, following the predecessors back from `v`: the vertices from the start
 // to `v`, in order; the start alone if `v` is the start. Returns trouve then;
-// absent, leaving `sommets` empty, if `v` is not reached (a cost of -1) or not
-// in the graph, or if the start was not; boucle, leaving `sommets` empty, if
+// absent, leaving `sommets` empty, if `v` is not reached (no predecessor) or
+// not in the graph, or if the start was not; a vertex that arcs bring to a
+// cost of -1 is reached, and has its path, though djikstra() prints -1 for it
+// as for a vertex not reached. Returns boucle, leaving `sommets` empty, if
 // the predecessors of `v` loop without leading back to the start, which
 // negative values can cause (found within nbSommets steps). With no negative
 // value the arcs of the path add up to the cost of `v`; with negative values

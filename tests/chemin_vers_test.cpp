@@ -24,6 +24,9 @@ const std::vector<arc> kLoop = {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}};
 
 std::vector<PathCase> path_cases() {
   const std::vector<arc> three = {{0, 5, 1}, {1, 2, 2}};
+  // 1 is settled at 0, then lowered to -1 through 3; 2 keeps 5 through 1,
+  // and 2 <- 1 <- 3 <- 0.
+  const graphe through_minus_one = make_graph(4, {{0, 0, 1}, {0, 1, 3}, {1, 5, 2}, {3, -2, 1}});
   return {
       {"to the far end", make_graph(3, three), 0, 2, etatChemin::trouve, {0, 1, 2}},
       {"to the start itself", make_graph(3, three), 0, 0, etatChemin::trouve, {0}},
@@ -38,7 +41,13 @@ std::vector<PathCase> path_cases() {
       {"a vertex above the graph", make_graph(3, three), 0, 3, etatChemin::absent, {}},
       {"a start outside the graph", make_graph(3, three), 5, 1, etatChemin::absent, {}},
       {"no vertex at all", make_graph(0, three), 0, 0, etatChemin::absent, {}},
-      {"a cost of -1 reads as not reached", make_graph(2, {{0, -1, 1}}), 0, 1, etatChemin::absent, {}},
+      // djikstra prints -1 for these as for a vertex not reached, yet the
+      // passes reached them: their predecessors say so.
+      {"a cost of -1 through an arc", make_graph(2, {{0, -1, 1}}), 0, 1, etatChemin::trouve, {0, 1}},
+      {"through a vertex lowered to -1", through_minus_one, 0, 2, etatChemin::trouve, {0, 3, 1, 2}},
+      {"to a vertex lowered to -1", through_minus_one, 0, 1, etatChemin::trouve, {0, 3, 1}},
+      {"a start lowered to -1", make_graph(2, {{0, 1, 1}, {1, -2, 0}}), 0, 0, etatChemin::trouve, {0}},
+      {"beyond a start lowered to -1", make_graph(2, {{0, 1, 1}, {1, -2, 0}}), 0, 1, etatChemin::trouve, {0, 1}},
       {"into a loop of predecessors", make_graph(3, kLoop), 0, 2, etatChemin::boucle, {}},
       {"onto a loop of predecessors", make_graph(3, kLoop), 0, 1, etatChemin::boucle, {}},
       {"the start beside the loop", make_graph(3, kLoop), 0, 0, etatChemin::trouve, {0}},

@@ -67,7 +67,8 @@ void expect_paths_follow_predecessors(const parcours& p) {
   std::vector<int32_t> path;
   for (int32_t v = -1; v <= n; ++v) {
     const etatChemin state = cheminVers(p, v, path);
-    const bool reached = p.enterInGraph && v >= 0 && v < n && p.chemin[static_cast<std::size_t>(v)].cout != -1;
+    // Reached: given a predecessor, whatever its cost (arcs can add up to -1).
+    const bool reached = p.enterInGraph && v >= 0 && v < n && p.chemin[static_cast<std::size_t>(v)].prec != -1;
     if (!reached) {
       EXPECT_EQ(state, etatChemin::absent) << "vertex " << v;
       continue;

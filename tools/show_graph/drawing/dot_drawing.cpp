@@ -32,8 +32,6 @@ const char* const kFaintColour = "#b0b0b0";
 const char* const kLoopColour = "#7b3fa0";
 const char* const kLoopCaption = "en violet : des prédécesseurs qui bouclent sans mener au départ (valeurs négatives)";
 
-bool reached(const parcours& p, std::size_t v) { return p.chemin[v].cout != -1; }
-
 // How an arc is drawn.
 enum class arc_style { plain, tree, loop, faint, ignored };
 
@@ -55,7 +53,7 @@ std::vector<arc_style> arc_styles(const graphe& dj, const run_model& m, bool& lo
       const bool leads_back = state[v] == path_state::found && dj.Term[k] != p.enter;
       style[k] = leads_back ? arc_style::tree : arc_style::loop;
       loops = loops || !leads_back;
-    } else if (!reached(p, static_cast<std::size_t>(dj.Initial[k]))) {
+    } else if (!is_reached(p, static_cast<std::size_t>(dj.Initial[k]))) {
       style[k] = arc_style::faint;
     }
   }
@@ -93,7 +91,7 @@ std::string node_line(const run_model& m, std::size_t v, const std::vector<verte
   const parcours& p = m.paths;
   const std::vector<path_state>& state = m.path_states;
   const std::string number = std::to_string(v);
-  const std::string cost = reached(p, v) ? std::to_string(p.chemin[v].cout) : "–";
+  const std::string cost = is_reached(p, v) ? std::to_string(p.chemin[v].cout) : "–";
   std::string line = "  " + number + " [id=\"s" + number + "\", label=" + node_label(m, v, cost);
   if (v < position.size()) {
     line += ", pos=\"" + inches_text(position[v].x) + "," + inches_text(position[v].y) + "!\"";
@@ -102,7 +100,7 @@ std::string node_line(const run_model& m, std::size_t v, const std::vector<verte
     line += std::string(", style=filled, fillcolor=\"") + kStartFill + "\", color=\"" + kTreeColour + "\", penwidth=2";
   } else if (state[v] == path_state::loops) {
     line += std::string(", color=\"") + kLoopColour + "\", penwidth=2";
-  } else if (!reached(p, v)) {
+  } else if (!is_reached(p, v)) {
     line += std::string(", color=\"") + kFaintColour + "\", fontcolor=\"" + kFaintColour + "\"";
   }
   return line + "];\n";
@@ -280,7 +278,7 @@ std::string dot_tree_drawing(const run_model& m) {
                                 !m.names.names.empty());
   std::vector<std::size_t> drawn;
   for (std::size_t v = 0; v < p.chemin.size(); ++v) {
-    if (reached(p, v)) drawn.push_back(v);
+    if (is_reached(p, v)) drawn.push_back(v);
   }
   const std::vector<vertex_place> position =
       placed ? map_positions(m.names.places, drawn, map_side(drawn.size())) : std::vector<vertex_place>{};

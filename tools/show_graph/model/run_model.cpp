@@ -8,8 +8,6 @@
 
 namespace {
 
-bool reached(const parcours& p, std::size_t v) { return p.chemin[v].cout != -1; }
-
 // The vertices of Dijkstra's costs `p` that differ from the exact ones.
 std::vector<cost_difference> differences_of(const parcours& p, const cheminsExacts& exact) {
   std::vector<cost_difference> differ;
@@ -170,7 +168,7 @@ std::vector<std::size_t> best_path_tree(const graphe& dj, const parcours& p) {
     if (!arcConsidere(dj, k)) continue;
     const auto v = static_cast<std::size_t>(dj.Term[k]);
     const bool start_unlowered = dj.Term[k] == p.enter && p.chemin[v].cout == 0;
-    if (!reached(p, v) || start_unlowered || p.chemin[v].prec != dj.Initial[k]) continue;
+    if (!is_reached(p, v) || start_unlowered || p.chemin[v].prec != dj.Initial[k]) continue;
     if (arc[v] == kNoTreeArc || dj.Val[k] < dj.Val[arc[v]]) arc[v] = k;
   }
   return arc;
@@ -187,7 +185,7 @@ std::vector<path_state> path_states_of(const parcours& p) {
   std::vector<std::size_t> walk;
   for (std::size_t v = 0; v < n; ++v) {
     std::size_t u = v;
-    while (marks[u] == mark::unknown && reached(p, u)) {
+    while (marks[u] == mark::unknown && is_reached(p, u)) {
       marks[u] = mark::walking;
       walk.push_back(u);
       const int32_t prec = p.chemin[u].prec;
@@ -212,9 +210,11 @@ std::vector<int32_t> path_to(const run_model& m, std::size_t v) {
   return path;
 }
 
+bool is_reached(const parcours& p, std::size_t v) { return p.chemin[v].prec != -1; }
+
 uint64_t reached_count(const parcours& p) {
   return static_cast<uint64_t>(
-      std::count_if(p.chemin.begin(), p.chemin.end(), [](const way& w) { return w.cout != -1; }));
+      std::count_if(p.chemin.begin(), p.chemin.end(), [](const way& w) { return w.prec != -1; }));
 }
 
 std::string vertex_label(const run_model& m, std::size_t v) {

@@ -136,6 +136,13 @@ pass_view view_at(const run_model& m, std::size_t pass);
 // its cost below 0.
 std::vector<std::size_t> best_path_tree(const graphe& dj, const parcours& p);
 
+// is_reached()
+//
+// Whether the passes of `p` reached vertex `v`: whether it has a
+// predecessor. Its cost cannot tell, since arcs can bring a vertex to -1,
+// which djikstra() prints for a vertex not reached as well.
+bool is_reached(const parcours& p, std::size_t v);
+
 // Where the predecessors of each vertex of `p` lead, in O(n): each walk back
 // stops at a vertex already known and gives its state to the vertices it
 // went through, or "loops" to all of them if it came back to one of its own.
@@ -145,7 +152,7 @@ std::vector<path_state> path_states_of(const parcours& p);
 // empty unless its path state is found.
 std::vector<int32_t> path_to(const run_model& m, std::size_t v);
 
-// The vertices reached, those with a cost.
+// The vertices reached (is_reached()).
 uint64_t reached_count(const parcours& p);
 
 // Whether a vertex of the views counts as settled: settled, expanded now, or

@@ -53,7 +53,7 @@ std::string pass_summary(const run_model& m, const pass_view& view) {
 std::string unreached_text(const run_model& m) {
   std::vector<std::size_t> absent;
   for (std::size_t v = 0; v < m.paths.chemin.size(); ++v) {
-    if (m.paths.chemin[v].cout == -1) absent.push_back(v);
+    if (!is_reached(m.paths, v)) absent.push_back(v);
   }
   if (absent.empty()) return "";
   const std::string from = " depuis " + vertex_label(m, m.start) + ".";
@@ -308,8 +308,7 @@ std::string path_text(const run_model& m, std::size_t v) {
 }
 
 std::string last_column(const run_model& m, std::size_t v, bool paths) {
-  const way& w = m.paths.chemin[v];
-  return paths ? path_text(m, v) : w.cout == -1 ? "–" : vertex_label(m, w.prec);
+  return paths ? path_text(m, v) : is_reached(m.paths, v) ? vertex_label(m, m.paths.chemin[v].prec) : "–";
 }
 
 // The table of the best cost of each vertex and its path, or its

@@ -136,6 +136,18 @@ const DrawingCase kDrawings[] = {
      {{0, 1, 1}, {0, 3, 2}, {2, -3, 1}, {1, 1, 3}},
      {"a0", "a1 blue", "a2 blue", "a3 blue"}},
     {"the arc that lowered the start closes a loop", 2, -1, {{0, 1, 1}, {1, -5, 0}}, {"a0 blue", "a1 purple"}},
+    {"the arc that lowered the start to -1 closes a loop too",
+     2,
+     -1,
+     {{0, 1, 1}, {1, -2, 0}},
+     {"a0 blue", "a1 purple"}},
+    {"a path through a vertex lowered to -1 stays blue",
+     4,
+     -1,
+     {{0, 0, 1}, {0, 1, 3}, {1, 5, 2}, {3, -2, 1}},
+     {"a0", "a1 blue", "a2 blue", "a3 blue"}},
+    // The method never expands a vertex at -1, yet a path reaches it.
+    {"arcs from a vertex at -1 are not faint", 3, -1, {{0, -1, 1}, {1, 2, 2}}, {"a0 blue", "a1"}},
 };
 
 TEST(DotDrawing, DrawsEachArcOnceInItsStyle) {
@@ -162,6 +174,11 @@ TEST(DotTreeDrawing, DrawsTheVerticesReachedAndTheArcsOfTheTree) {
   const std::string part = dot_tree_drawing(make_run_model(some, 0, {}));
   EXPECT_EQ(nodes_of(part), (std::vector<std::string>{"0", "1", "2"}));
   EXPECT_EQ(edges_of(part), (std::vector<std::string>{"a0 blue", "a2 blue"}));
+
+  // A vertex at -1 through an arc is reached, and drawn with its cost.
+  const std::string minus_one = dot_tree_drawing(make_run_model(graph_of(3, {{0, -1, 1}}, 1), 0, {}));
+  EXPECT_EQ(nodes_of(minus_one), (std::vector<std::string>{"0", "1"}));
+  EXPECT_NE(minus_one.find("label=\"1\\n-1\""), std::string::npos) << minus_one;
 
   const graphe loop = graph_of(3, {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}}, 3);
   EXPECT_EQ(edges_of(dot_tree_drawing(make_run_model(loop, 0, {}))),

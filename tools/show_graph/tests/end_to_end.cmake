@@ -169,7 +169,9 @@ if(GRAPHE_STRACE AND NOT CMAKE_CROSSCOMPILING)
 endif()
 
 # Each option on the sample, on fautes.txt, on a graph whose predecessors
-# loop and on a graph that has every style of drawing, each run in the
+# loop, on one whose paths pass through a vertex lowered to a cost of -1
+# (which the module prints as for no cost) and on a graph that has every
+# style of drawing, each run in the
 # file's folder: the default run (the sample's is above), --chemins,
 # --verifier, --dot, --svg and --png. A row of `graphs` holds the name of the
 # graph in the tests, its folder, its file, the base name of its expected
@@ -180,6 +182,7 @@ set(graphs
   Sample ${examples} exemple.txt sample_from_0 5 7 0
   Fautes ${examples} fautes.txt fautes 4 4 1
   PredecessorLoop ${data} boucle.txt boucle 3 3 0
+  PathThroughMinusOne ${data} minus_one_path.txt minus_one_path 4 4 0
   EveryStyle ${data} dessin.txt dessin 5 5 1)
 while(graphs)
   list(POP_FRONT graphs name dir file base nodes edges check_status)
@@ -203,6 +206,10 @@ while(graphs)
   add_show_graph_test(ShowGraph.DrawsThePngOf${name} NEEDS_GRAPHVIZ DIRECTORY ${dir} ${streams} ${files_script}
     DEFINES -DPNG=${made}/${base}.png ARGS --png ${made}/${base}.png ${file})
 endwhile()
+
+# A start that arcs lower to -1 has its path all the same: the start.
+add_show_graph_test(ShowGraph.PrintsThePathOfAStartLoweredToMinusOne DIRECTORY ${data}
+  STDOUT ${data}/minus_one_start_paths.out STDERR ${data}/minus_one_start.err ARGS --chemins minus_one_start.txt)
 
 # A file that cannot be read is not checked: the fault of any run. Findings
 # past the first 100 of their kind are counted in the summary line.

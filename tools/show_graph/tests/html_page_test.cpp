@@ -244,6 +244,14 @@ TEST(HtmlPage, SaysAtTheLastPassWhatNegativeValuesAndUnreachedVerticesDo) {
   EXPECT_NE(alone.find("il ne reste aucun sommet à fixer. Les sommets 2 et 3 ne sont atteints par aucun chemin "
                        "depuis 0."),
             std::string::npos);
+
+  // A cost of -1 through an arc is a cost: 1 is reached, with its path.
+  const graphe minus_one = make_graph(3, {{0, -1, 1}});
+  const std::string reached =
+      page_of("moins_un.txt", minus_one, verification{}, make_run_model(minus_one, 0, {true, false}), drawn());
+  EXPECT_NE(reached.find("Le sommet 2 n'est atteint par aucun chemin depuis 0."), std::string::npos);
+  EXPECT_NE(reached.find("[-1,0,0,\"trouve\"]"), std::string::npos);
+  EXPECT_NE(reached.find("[\"-1\",\"0 → 1\"]"), std::string::npos);
 }
 
 TEST(HtmlPage, ListsThePassesOfAGraphTooWideForATable) {

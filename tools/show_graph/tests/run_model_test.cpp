@@ -87,6 +87,23 @@ TEST(RunModel, TellsWherePredecessorsLead) {
   EXPECT_TRUE(m.differences.empty()) << "no best cost to differ from";
 }
 
+TEST(RunModel, FollowsThePredecessorsThroughACostOfMinusOne) {
+  // 1 is settled at 0, then lowered to -1 through 3: djikstra prints -1 for
+  // it as for a vertex not reached, yet 2 <- 1 <- 3 <- 0 leads to the start.
+  const run_model m = make_run_model(make_graph(4, {{0, 0, 1}, {0, 1, 3}, {1, 5, 2}, {3, -2, 1}}), 0, {});
+  EXPECT_EQ(m.paths.chemin[1].cout, -1);
+  EXPECT_EQ(m.path_states, std::vector<path_state>(4, path_state::found));
+  EXPECT_EQ(path_to(m, 1), (std::vector<int32_t>{0, 3, 1}));
+  EXPECT_EQ(path_to(m, 2), (std::vector<int32_t>{0, 3, 1, 2}));
+  EXPECT_EQ(reached_count(m.paths), 4U);
+
+  // The start lowered to -1 through 1: its path is the start.
+  const run_model start = make_run_model(make_graph(2, {{0, 1, 1}, {1, -2, 0}}), 0, {});
+  EXPECT_EQ(start.paths.chemin[0].cout, -1);
+  EXPECT_EQ(path_to(start, 0), std::vector<int32_t>{0});
+  EXPECT_EQ(path_to(start, 1), (std::vector<int32_t>{0, 1}));
+}
+
 TEST(PassesCsv, QuotesWhatRfc4180Quotes) {
   const struct {
     const char* text;
