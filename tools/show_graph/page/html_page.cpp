@@ -100,9 +100,7 @@ std::vector<std::string> negative_lines(bool negative, const run_model& m) {
                             " coûts de la méthode de Dijkstra ne sont pas les meilleurs :");
   constexpr std::size_t kShown = 20;
   for (std::size_t i = 0; i < m.differences.size() && i < kShown; ++i) {
-    const cost_difference& d = m.differences[i];
-    lines.push_back("sommet " + number(int64_t{d.sommet}) + " : " + number(d.dijkstra) + " au lieu de " +
-                    (d.best == -1 ? std::string("aucun chemin") : number(d.best)));
+    lines.push_back(cost_difference_sentence(m, m.differences[i]));
   }
   if (m.differences.size() > kShown) lines.emplace_back("…");
   return lines;

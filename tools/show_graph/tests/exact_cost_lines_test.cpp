@@ -33,6 +33,11 @@ const NoticeCase kNotices[] = {
      "valeurs négatives : 2 coûts affichés ne sont pas les meilleurs, le premier : sommet 3 : 2 au lieu de 1 "
      "(show_graph --bellman-ford donne les coûts exacts)"},
     {"a cost of -1 is a cost", 3, {{0, 1, 1}, {0, 2, 2}, {2, -3, 1}}, ""},
+    {"a best cost of -1 is a cost too",
+     4,
+     {{0, 0, 1}, {0, 1, 2}, {2, -2, 1}, {1, 0, 3}},
+     "valeurs négatives : 1 coût affiché n'est pas le meilleur : sommet 3 : 0 au lieu de -1 (show_graph "
+     "--bellman-ford donne les coûts exacts)"},
     {"a negative cycle",
      3,
      {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}},

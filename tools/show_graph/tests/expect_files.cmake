@@ -16,6 +16,10 @@
 #                      no src= or href=, in which
 #   HTML_VERTICES      this many vertices of the drawing carry data-sommet
 #   HTML_HOLDS         ;-separated texts that it holds
+#   HTML_SAYS          a regular expression whose first group, found in the
+#                      standard error, is said on the page word for word: it
+#                      equals the string of the page's data (the JSON of its
+#                      script) at the ;-separated path HTML_SAYS_AT
 #   ABSENT             ;-separated files that must not have been made
 # Each file named is removed before the run, so that none is left from an
 # earlier one.
@@ -126,6 +130,31 @@ if(HTML)
       fail_on("${HTML} does not hold ${text}")
     endif()
   endforeach()
+endif()
+
+if(HTML_SAYS)
+  file(READ ${OUTPUT}.err said)
+  if(NOT said MATCHES "${HTML_SAYS}")
+    fail_on("the standard error does not match ${HTML_SAYS}:\n${said}")
+  endif()
+  set(console_words "${CMAKE_MATCH_1}")
+  set(data_begin "<script type=\"application/json\" id=\"donnees-etapes\">")
+  string(FIND "${page}" "${data_begin}" at)
+  if(at EQUAL -1)
+    fail_on("${HTML} holds no data")
+  endif()
+  string(LENGTH "${data_begin}" skip)
+  math(EXPR at "${at} + ${skip}")
+  string(SUBSTRING "${page}" ${at} -1 data)
+  string(FIND "${data}" "</script>" end)
+  string(SUBSTRING "${data}" 0 ${end} data)
+  string(JSON page_words ERROR_VARIABLE unreadable GET "${data}" ${HTML_SAYS_AT})
+  if(unreadable)
+    fail_on("${HTML}: no string at ${HTML_SAYS_AT} in its data: ${unreadable}")
+  endif()
+  if(NOT page_words STREQUAL console_words)
+    fail_on("the page says \"${page_words}\" where the standard error says \"${console_words}\"")
+  endif()
 endif()
 
 foreach(made IN LISTS ABSENT)

@@ -254,6 +254,16 @@ TEST(HtmlPage, SaysAtTheLastPassWhatNegativeValuesAndUnreachedVerticesDo) {
   EXPECT_NE(reached.find("[\"-1\",\"0 → 1\"]"), std::string::npos);
 }
 
+TEST(HtmlPage, SaysWhereDijkstrasCostsAreNotTheBestAsTheConsoleDoes) {
+  // Vertex 3 gets 0 through 1, settled before a negative value lowers 1 to
+  // -1: its best cost is -1, a cost like any other.
+  const graphe dj = make_graph(4, {{0, 0, 1}, {0, 1, 2}, {2, -2, 1}, {1, 0, 3}});
+  run_model m = make_run_model(dj, 0, {true, true});
+  m.names.names = {"Départ", "", "", "Trois"};
+  const std::string page = page_of("moins_un.txt", dj, verification{}, m, drawn());
+  EXPECT_NE(page.find("\"sommet Trois : 0 au lieu de -1\""), std::string::npos);
+}
+
 TEST(HtmlPage, ListsThePassesOfAGraphTooWideForATable) {
   std::vector<arc> chain;
   for (int32_t v = 0; v + 1 < 40; ++v) chain.push_back({v, 1, v + 1});

@@ -51,6 +51,13 @@ add_show_graph_test(ShowGraph.WritesThePageOfTheCities NEEDS_GRAPHVIZ DIRECTORY 
   DEFINES -DHTML=${made}/villes.html -DHTML_VERTICES=128
   "-DHTML_HOLDS=le départ Washington, DC est fixé;\"noms\":;\"Washington, DC\""
   ARGS --html ${made}/villes.html --noms ${city_names} ${cities} 101)
+# The page and the console name a vertex whose cost by Dijkstra's method is
+# not the best one in the same words, names included.
+add_show_graph_test(ShowGraph.SaysOnThePageWhatTheConsoleSaysOfNegativeValues NEEDS_GRAPHVIZ DIRECTORY ${data}
+  ${files_script} STDOUT ${data}/negatif.out STDERR ${data}/negatif_named.err
+  DEFINES -DHTML=${made}/negatif_named.html -DHTML_VERTICES=4 "-DHTML_SAYS=le meilleur : (sommet [^\n]*) \\(show_graph"
+  "-DHTML_SAYS_AT=negatif;1"
+  ARGS --html ${made}/negatif_named.html --noms negatif_noms.txt negatif.txt)
 
 # A names file with mistakes: each at its place, nothing on standard output,
 # status 2; one that cannot be read, said in one line.

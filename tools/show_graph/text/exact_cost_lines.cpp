@@ -64,13 +64,16 @@ std::string dijkstra_errors(const run_model& m) {
            ") rend les meilleurs coûts sans objet (show_graph --bellman-ford le montre)";
   }
   if (m.differences.empty()) return "";
-  const cost_difference& d = m.differences.front();
-  const std::string first = "sommet " + vertex_label(m, d.sommet) + " : " + std::to_string(d.dijkstra) +
-                            " au lieu de " + std::to_string(d.best);
+  const std::string first = cost_difference_sentence(m, m.differences.front());
   const std::string which = m.differences.size() > 1 ? std::to_string(m.differences.size()) +
                                                            " coûts affichés ne sont pas les meilleurs, le premier"
                                                      : std::string("1 coût affiché n'est pas le meilleur");
   return "valeurs négatives : " + which + " : " + first + " (show_graph --bellman-ford donne les coûts exacts)";
+}
+
+std::string cost_difference_sentence(const run_model& m, const cost_difference& d) {
+  return "sommet " + vertex_label(m, d.sommet) + " : " + std::to_string(d.dijkstra) + " au lieu de " +
+         std::to_string(d.best);
 }
 
 std::string dijkstra_unchecked() {

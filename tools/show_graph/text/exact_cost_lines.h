@@ -27,10 +27,17 @@ void print_exact_costs(const run_model& m, bool paths);
 bool has_negative_value(const graphe& dj);
 
 // The line that says how Dijkstra's costs in the run `m`, which holds the
-// exact costs, differ from them: how many, and the first ("sommet 3 : 8 au
-// lieu de 5"), or that a cycle of negative total makes best costs
-// meaningless; empty if they agree.
+// exact costs, differ from them: how many, and the first
+// (cost_difference_sentence()), or that a cycle of negative total makes best
+// costs meaningless; empty if they agree.
 std::string dijkstra_errors(const run_model& m);
+
+// The words that say where Dijkstra's cost of a vertex of the run `m` is not
+// its best one: "sommet 3 : 8 au lieu de 5", the vertex named as
+// vertex_label() names it, the best cost -1 a cost like any other (a vertex
+// that no path reaches has no cost by Dijkstra's method either, and so no
+// difference). The console's line and the page both say it.
+std::string cost_difference_sentence(const run_model& m, const cost_difference& d);
 
 // The line said instead when the graph has more than kMaxComparedArcs arcs
 // considered.
