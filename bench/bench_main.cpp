@@ -19,6 +19,7 @@ namespace {
 
 struct figures {
   double ms = 0;                // wall time per iteration, the median of the repetitions
+  double cpu_ms = 0;            // the process's CPU time per iteration, the median of the repetitions
   double bytes_per_second = 0;  // wall-clock rate, where the benchmark set bytes processed
   double page_faults = 0;       // a call, where the benchmark counted them
 };
@@ -57,10 +58,14 @@ class recording_reporter : public benchmark::ConsoleReporter {
         continue;
       }
       if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      const auto per_iteration = [&run](double seconds) { return seconds * 1e3 / static_cast<double>(run.iterations); };
       std::vector<double>& times = repetitions_[pair_key(run.benchmark_name())];
-      times.push_back(run.real_accumulated_time * 1e3 / static_cast<double>(run.iterations));
+      times.push_back(per_iteration(run.real_accumulated_time));
+      std::vector<double>& cpu_times = cpu_repetitions_[pair_key(run.benchmark_name())];
+      cpu_times.push_back(per_iteration(run.cpu_accumulated_time));
       figures f;
       f.ms = median(times);
+      f.cpu_ms = median(cpu_times);
       const auto rate = run.counters.find("bytes_per_second");
       if (rate != run.counters.end()) f.bytes_per_second = rate->second.value;
       const auto faults = run.counters.find("page_faults");
@@ -72,6 +77,7 @@ class recording_reporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, std::vector<double>> repetitions_;
+  std::map<std::string, std::vector<double>> cpu_repetitions_;
 };
 
 template <typename... Args>
@@ -93,6 +99,15 @@ std::string duration(double ms) {
   if (ms >= 10) return format("%.0f ms", ms);
   if (ms >= 0.1) return format("%.2f ms", ms);
   return format("%.1f us", ms * 1e3);
+}
+
+// "812 ms, CPU 790 ms": the wall time, then the process's CPU time.
+std::string timed(const figures& f) { return duration(f.ms) + ", CPU " + duration(f.cpu_ms); }
+
+// "0.41, CPU 0.40": how many times as long `a` takes as `b`, in wall time
+// then in CPU time.
+std::string ratios(const figures& a, const figures& b) {
+  return format("%.2f, CPU %.2f", a.ms / b.ms, a.cpu_ms / b.cpu_ms);
 }
 
 std::string rate(const figures& f) {
@@ -122,7 +137,9 @@ void print_table(const std::map<std::string, figures>& results, const std::strin
     return found == results.end() ? nullptr : &found->second;
   };
   const bool big = label == "Big";
-  std::cout << "\nFigures of this run, " << label << " sizes (wall time per iteration, MB = 10^6 bytes):\n\n";
+  std::cout
+      << "\nFigures of this run, " << label
+      << " sizes (wall time per iteration, then the CPU time of the whole process, every thread; MB = 10^6 bytes):\n\n";
   std::cout << "| what | ours | beside it |\n|---|---|---|\n";
 
   const figures* lecture = find("Read", "lecture");
@@ -131,67 +148,65 @@ void print_table(const std::map<std::string, figures>& results, const std::strin
   if (lecture != nullptr && plain != nullptr) {
     const double mb = lecture->bytes_per_second * lecture->ms / 1e9;
     row(format("`lecture` of the %.0f MB file (%s)", mb, sized(big ? kBig : kSmall).c_str()),
-        rate(*lecture) + " (" + duration(lecture->ms) + ")",
+        rate(*lecture) + " (" + timed(*lecture) + ")",
         "`ifstream >> string` + `atoi`: " + rate(*plain) + " (" + times(plain->ms, lecture->ms) + " as long)");
   }
   const figures* both = find("Read", "lectureVerifiee");
   if (lecture != nullptr && checked != nullptr) {
-    row("`verifier` of the same file", rate(*checked) + " (" + duration(checked->ms) + ")",
+    row("`verifier` of the same file", rate(*checked) + " (" + timed(*checked) + ")",
         "`lecture`: verifier takes " + times(checked->ms, lecture->ms) + " as long");
   }
   if (lecture != nullptr && both != nullptr) {
     row("`lectureVerifiee` of the same file: the record and the check in one pass",
-        rate(*both) + " (" + duration(both->ms) + ")",
+        rate(*both) + " (" + timed(*both) + ")",
         "`lecture`: lectureVerifiee takes " + times(both->ms, lecture->ms) + " as long");
   }
   const figures* djikstra = find("BestPaths", "djikstra");
   const figures* values = find("BestPaths", "meilleursChemins");
   const figures* boost_graph = find("BestPaths", "boost");
   if (djikstra != nullptr && boost_graph != nullptr) {
-    row("`djikstra` from vertex 0, output discarded, fresh pages", duration(djikstra->ms),
-        "Boost.Graph CSR graph + `dijkstra_shortest_paths`: " + duration(boost_graph->ms) +
-            " (ours/Boost = " + format("%.2f", djikstra->ms / boost_graph->ms) + ")");
+    row("`djikstra` from vertex 0, output discarded, fresh pages", timed(*djikstra),
+        "Boost.Graph CSR graph + `dijkstra_shortest_paths`: " + timed(*boost_graph) +
+            " (ours/Boost = " + ratios(*djikstra, *boost_graph) + ")");
   }
   if (djikstra != nullptr && values != nullptr) {
-    row("`meilleursChemins` from vertex 0, the values without the printing, fresh pages", duration(values->ms),
-        "`djikstra`: " + duration(djikstra->ms) +
-            " (meilleursChemins/djikstra = " + format("%.2f", values->ms / djikstra->ms) + ")");
+    row("`meilleursChemins` from vertex 0, the values without the printing, fresh pages", timed(*values),
+        "`djikstra`: " + timed(*djikstra) + " (meilleursChemins/djikstra = " + ratios(*values, *djikstra) + ")");
   }
   const figures* exact = find("ExactCosts", "ours");
   const figures* boost_bellman_ford = find("ExactCosts", "boost");
   if (exact != nullptr) {
     std::string beside;
     if (boost_bellman_ford != nullptr) {
-      beside = "Boost.Graph CSR graph + `bellman_ford_shortest_paths`: " + duration(boost_bellman_ford->ms) +
-               " (ours/Boost = " + format("%.2f", exact->ms / boost_bellman_ford->ms) + ")";
+      beside = "Boost.Graph CSR graph + `bellman_ford_shortest_paths`: " + timed(*boost_bellman_ford) +
+               " (ours/Boost = " + ratios(*exact, *boost_bellman_ford) + ")";
     }
     if (values != nullptr) {
       beside += std::string(beside.empty() ? "" : "; ") +
-                "`meilleursChemins` on the values w alone: " + duration(values->ms) +
-                " (exact/meilleursChemins = " + format("%.2f", exact->ms / values->ms) + ")";
+                "`meilleursChemins` on the values w alone: " + timed(*values) +
+                " (exact/meilleursChemins = " + ratios(*exact, *values) + ")";
     }
     row("exact costs (`meilleursCheminsExacts`) from vertex 0, the same arcs, values w + p(u) - p(v) with p of 0 to " +
             grouped(kPotentialSpread) + ": half of them negative, no negative cycle, fresh pages",
-        duration(exact->ms), beside);
+        timed(*exact), beside);
   }
   const figures* exact_reused = find("ExactCostsReused", "ours");
   const figures* boost_reused = find("ExactCostsReused", "boost");
   if (exact_reused != nullptr && boost_reused != nullptr) {
-    row("the same exact costs, memory reused between calls, median of 5", duration(exact_reused->ms),
-        "Boost.Graph CSR graph + `bellman_ford_shortest_paths`: " + duration(boost_reused->ms) +
-            format(" (ours/Boost = %.2f)", exact_reused->ms / boost_reused->ms));
+    row("the same exact costs, memory reused between calls, median of 5", timed(*exact_reused),
+        "Boost.Graph CSR graph + `bellman_ford_shortest_paths`: " + timed(*boost_reused) +
+            " (ours/Boost = " + ratios(*exact_reused, *boost_reused) + ")");
   }
   const figures* exact_floor = find("ExactCosts", "floor");
   const figures* exact_sweep = find("ExactCosts", "sweep");
   if (exact != nullptr && exact_floor != nullptr && exact_sweep != nullptr && boost_bellman_ford != nullptr) {
     row("what offering each arc once costs on the same arcs, fresh pages: the arcs grouped, the result, one offer of "
         "each arc, in random vertex order (as Dijkstra's passes) / in vertex order (one round)",
-        duration(exact_floor->ms) + " / " + duration(exact_sweep->ms),
+        timed(*exact_floor) + " / " + timed(*exact_sweep),
         "half of Boost's Bellman-Ford: " + duration(boost_bellman_ford->ms / 2) +
             format(" (exact costs/one round = %.2f)", exact->ms / exact_sweep->ms));
   }
-  const auto ratio = [](const figures& a, const figures& b) { return format("%.2f", a.ms / b.ms); };
-  const auto faulted = [](const figures& f) { return duration(f.ms) + format(" (%.0f page faults)", f.page_faults); };
+  const auto faulted = [](const figures& f) { return timed(f) + format(" (%.0f page faults)", f.page_faults); };
   for (const char* mode : {"Fresh", "Reused"}) {
     const figures* ours = find(mode, "djikstra");
     const figures* theirs = find(mode, "boost");
@@ -201,17 +216,16 @@ void print_table(const std::map<std::string, figures>& results, const std::strin
             ", median of 5",
         faulted(*ours),
         "Boost.Graph CSR graph + `dijkstra_shortest_paths`: " + faulted(*theirs) +
-            " (ours/Boost = " + ratio(*ours, *theirs) + ")");
+            " (ours/Boost = " + ratios(*ours, *theirs) + ")");
   }
   const figures* passes = find("Floor", "passes");
   const figures* sort = find("Floor", "sort");
   const figures* expand = find("Floor", "expand");
   if (passes != nullptr && sort != nullptr && expand != nullptr) {
-    row("the passes alone (grouping and Dijkstra's passes, no printing, memory reused), median of 5",
-        duration(passes->ms),
-        "the floor on the same graph: a counting sort of the arcs by initial vertex " + duration(sort->ms) +
-            " + one expansion in random vertex order " + duration(expand->ms) + " = " +
-            duration(sort->ms + expand->ms) + format(" (passes/floor = %.2f)", passes->ms / (sort->ms + expand->ms)));
+    row("the passes alone (grouping and Dijkstra's passes, no printing, memory reused), median of 5", timed(*passes),
+        "the floor on the same graph: a counting sort of the arcs by initial vertex " + timed(*sort) +
+            " + one expansion in random vertex order " + timed(*expand) + " = " + duration(sort->ms + expand->ms) +
+            format(" (passes/floor = %.2f)", passes->ms / (sort->ms + expand->ms)));
   }
   for (const char* mode : {"GridFresh", "GridReused"}) {
     const figures* ours = find(mode, "djikstra");
@@ -222,16 +236,16 @@ void print_table(const std::map<std::string, figures>& results, const std::strin
             grouped(std::lround(std::sqrt(grid.vertices))) + " grid of roads (" + grouped(grid.arcs) +
             " arcs, both ways, values 1 to 1000), " + (mode[4] == 'F' ? "fresh pages" : "memory reused") +
             ", median of 5",
-        faulted(*ours), "Boost.Graph: " + faulted(*theirs) + " (ours/Boost = " + ratio(*ours, *theirs) + ")");
+        faulted(*ours), "Boost.Graph: " + faulted(*theirs) + " (ours/Boost = " + ratios(*ours, *theirs) + ")");
   }
   const figures* negative_grid = find("NegativeGrid", "ours");
   const figures* negative_grid_boost = find("NegativeGrid", "boost");
   if (negative_grid != nullptr && negative_grid_boost != nullptr) {
     row("exact costs on that grid, values w + p(u) - p(v) with p of 0 to " + grouped(kPotentialSpread) +
             ", no negative cycle, median of 5",
-        duration(negative_grid->ms),
-        "Boost.Graph CSR graph + `bellman_ford_shortest_paths`: " + duration(negative_grid_boost->ms) +
-            " (ours/Boost = " + ratio(*negative_grid, *negative_grid_boost) + ")");
+        timed(*negative_grid),
+        "Boost.Graph CSR graph + `bellman_ford_shortest_paths`: " + timed(*negative_grid_boost) +
+            " (ours/Boost = " + ratios(*negative_grid, *negative_grid_boost) + ")");
   }
   const figures* chain = find("ChainHubs", "exact");
   const figures* chain_plain = find("ChainHubs", "meilleursChemins");
@@ -240,31 +254,31 @@ void print_table(const std::map<std::string, figures>& results, const std::strin
     row("exact costs on a chain of " + std::string(big ? "20,000" : "2,000") +
             " arcs of value -1 numbered at random, feeding a gate and " + (big ? "361" : "36") + " hubs (" +
             sized(size) + "), median of 5",
-        duration(chain->ms),
-        "`meilleursChemins` on the same arcs: " + duration(chain_plain->ms) +
-            " (exact/meilleursChemins = " + ratio(*chain, *chain_plain) + ")");
+        timed(*chain),
+        "`meilleursChemins` on the same arcs: " + timed(*chain_plain) +
+            " (exact/meilleursChemins = " + ratios(*chain, *chain_plain) + ")");
   }
   const figures* literal = find("VsLiteral", "literal");
   const figures* ours_literal = find("VsLiteral", "ours");
   if (literal != nullptr && ours_literal != nullptr) {
     row("`djikstra` at " + sized(big ? kLiteralBig : kLiteralSmall) + ", values 0 to 1000 (radix heap)",
-        duration(ours_literal->ms),
-        "the literal step-by-step passes: " + duration(literal->ms) + " (" + times(literal->ms, ours_literal->ms) +
+        timed(*ours_literal),
+        "the literal step-by-step passes: " + timed(*literal) + " (" + times(literal->ms, ours_literal->ms) +
             " as long)");
   }
   const figures* negative = find("Negative", "literal");
   const figures* ours_negative = find("Negative", "ours");
   if (negative != nullptr && ours_negative != nullptr) {
     const graph_size& size = big ? kNegativeBig : kNegativeSmall;
-    row(format("the same graph size, values %d to 1000 (4-ary heap)", size.lowest_value), duration(ours_negative->ms),
-        "the literal passes: " + duration(negative->ms) + " (" + times(negative->ms, ours_negative->ms) + " as long)");
+    row(format("the same graph size, values %d to 1000 (4-ary heap)", size.lowest_value), timed(*ours_negative),
+        "the literal passes: " + timed(*negative) + " (" + times(negative->ms, ours_negative->ms) + " as long)");
   }
   const figures* fills = find("Fills", "ours");
   const figures* literal_fills = find("Fills", "literal");
   if (fills != nullptr && literal_fills != nullptr) {
-    row("matrix fills at " + sized(big ? kFillsBig : kFillsSmall), duration(fills->ms),
-        "the triple loop over cells and arcs: " + duration(literal_fills->ms) + " (" +
-            times(literal_fills->ms, fills->ms) + " as long)");
+    row("matrix fills at " + sized(big ? kFillsBig : kFillsSmall), timed(*fills),
+        "the triple loop over cells and arcs: " + timed(*literal_fills) + " (" + times(literal_fills->ms, fills->ms) +
+            " as long)");
   }
   const figures* print = find("Print", "ours");
   const figures* per_cell = find("Print", "per_cell");

@@ -54,13 +54,16 @@ inline std::string bench_name(const char* family, const char* variant, const gra
 // Registers `fn(state, size)` under `name`, timed in wall-clock
 // milliseconds over a fixed number of iterations, so that a full run takes a
 // predictable few minutes and the quick run a few seconds; repeated
-// `repetitions` times, the summary taking the median.
+// `repetitions` times, the summary taking the median. The CPU time beside it
+// is the whole process's, every thread's user and system time: it would
+// exceed the wall time if the code measured ran on several threads.
 template <typename Fn>
 void add_benchmark(const std::string& name, Fn fn, const graph_size& size, benchmark::IterationCount iterations,
                    int repetitions = 1) {
   benchmark::RegisterBenchmark(name.c_str(), fn, size)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
+      ->MeasureProcessCPUTime()
       ->Iterations(iterations)
       ->Repetitions(repetitions);
 }

@@ -19,7 +19,6 @@
 #include "main.h"
 #include "out_arcs.h"
 #include "page_modes.h"
-#include "parallel_work.h"
 
 namespace {
 
@@ -46,9 +45,8 @@ void exact_costs_reused(benchmark::State& state, graph_size size) { exact_costs_
 
 // What a method that offers each arc once does, on fresh pages as the exact
 // costs run: the arcs grouped by initial vertex and a result of one
-// coutExact a vertex made as they make them, side by side, and one offer of
-// every arc, each end's cost read
-// and perhaps lowered, its vertices taken in random order (as Dijkstra's
+// coutExact a vertex made as they make them, and one offer of every arc,
+// each end's cost read and perhaps lowered, its vertices taken in random order (as Dijkstra's
 // passes take them, which need values of 0 or more) or in vertex order, as
 // one of Bellman-Ford's rounds does, the least that reading every arc costs.
 // The exact costs' rounds offer an arc again each time its initial vertex's
@@ -66,15 +64,9 @@ void exact_costs_floor(benchmark::State& state, graph_size size, bool random_ord
   std::vector<int64_t> start(n);
   for (int64_t& c : start) c = static_cast<int64_t>(rng() % 2'000'000) - 1'000'000;
   for ([[maybe_unused]] auto _ : state) {
-    graphe_internal::out_arcs g;
-    std::vector<coutExact> out;
-    graphe_internal::side_by_side(
-        n * sizeof(coutExact) >= graphe_internal::kBytesPerThread,
-        [&g, &dj, n] { g = graphe_internal::group_arcs_by_initial(dj, n); },
-        [&out, &start, n] {
-          out.assign(n, coutExact{});
-          for (std::size_t v = 0; v < n; ++v) out[v].cout = start[v];
-        });
+    const graphe_internal::out_arcs g = graphe_internal::group_arcs_by_initial(dj, n);
+    std::vector<coutExact> out(n, coutExact{});
+    for (std::size_t v = 0; v < n; ++v) out[v].cout = start[v];
     for (const int32_t v : order) {
       const auto from = static_cast<std::size_t>(v);
       const int64_t base = out[from].cout;

@@ -72,7 +72,6 @@
 #include "exact_costs.h"
 #include "main.h"
 #include "out_arcs.h"
-#include "parallel_work.h"
 #include "passes.h"
 #include "radix_heap.h"
 #include "saturating_add.h"
@@ -516,19 +515,9 @@ cheminsExacts graphe_internal::exact_costs(const graphe& dj, int32_t enter, uint
     r.sommets.assign(n, coutExact{});
     return r;
   }
-  // The costs' array is filled while the arcs are grouped, on a thread of its
-  // own where it is large: most of its time is the faults of its fresh pages.
-  // It is allocated here, so that it comes from this thread's memory, which
-  // a program calling again reuses; the fill then makes no new array.
-  out_arcs g;
+  const out_arcs g = graphe_internal::group_arcs_by_initial(dj, n);
   search s;
-  s.out.reserve(n);
-  graphe_internal::side_by_side(
-      n * sizeof(coutExact) >= graphe_internal::kBytesPerThread,
-      [&g, &dj, n] { g = graphe_internal::group_arcs_by_initial(dj, n); },
-      [&s, n] {
-        s.out.assign(n, coutExact{kUnreached, kNone, false, false});
-      });
+  s.out.assign(n, coutExact{kUnreached, kNone, false, false});
   if (!g.has_negative) {
     r.sommets = std::move(s.out);
     exact_by_passes(g, n, enter, r);

@@ -1,7 +1,6 @@
 #include "out_arcs.h"
 
 #include "arcs.h"
-#include "parallel_work.h"
 
 namespace graphe_internal {
 
@@ -43,15 +42,10 @@ out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n, bool keep_positi
   }
   for (std::size_t v = 1; v <= n; ++v) g.first[v] += g.first[v - 1];
   const std::size_t grouped = g.first[n];
-  // The arrays are filled once before the arcs are placed, on several
-  // threads where they are large, so that their fresh pages come side by
-  // side rather than one by one under the placing.
+  // The arrays are left unfilled: the placing below writes each of their
+  // entries once, and a fill first would touch every fresh page twice.
   g.arcs.reset(new out_arc[grouped]);
-  parallel_fill(g.arcs.get(), grouped, out_arc{0, 0});
-  if (keep_positions) {
-    g.positions.reset(new uint32_t[grouped]);
-    parallel_fill(g.positions.get(), grouped, uint32_t{0});
-  }
+  if (keep_positions) g.positions.reset(new uint32_t[grouped]);
   for (std::size_t k = m; k-- > 0;) {
     if (k >= kCountAhead && vertex_in_graph(dj, initial[k - kCountAhead])) {
       prefetch_for_write(&g.first[static_cast<std::size_t>(initial[k - kCountAhead])]);

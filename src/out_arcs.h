@@ -31,8 +31,7 @@ inline std::size_t grouped_count(const out_arcs& g) { return g.first.empty() ? 0
 // Groups the arcs that the best paths consider (arcConsidere()); the others
 // are left out. `n` is the vertex count, 0 if nbSommets is 0 or less. The
 // positions are kept only when asked for, in an array of their own, so that
-// the passes that do not need them read no more memory per arc. Large
-// arrays are first filled on several threads (parallel_work.h).
+// the passes that do not need them read no more memory per arc.
 // Time: O(n + m).
 out_arcs group_arcs_by_initial(const graphe& dj, std::size_t n, bool keep_positions = false);
 

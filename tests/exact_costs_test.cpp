@@ -155,9 +155,8 @@ TEST(MeilleursCheminsExacts, FindsASmallCycleBesideABigGraph) {
   EXPECT_FALSE(r.sommets[n - 1].borne);
 }
 
-// On a graph large enough that its arrays are made on several threads
-// (parallel_work.h), with values of 0 or more and with the same values
-// shifted by a potential per vertex: the exact costs are meilleursChemins()'s
+// On a graph of a million and more arcs, with values of 0 or more and with
+// the same values shifted by a potential per vertex: the exact costs are meilleursChemins()'s
 // on the values of 0 or more, shifted back, and each predecessor gives its
 // vertex its cost through an arc.
 TEST(MeilleursCheminsExacts, GivesThePassesCostsShiftedByThePotentialsOnALargeGraph) {
