@@ -21,6 +21,11 @@ trap 'exit 1' INT TERM
 
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+# The CPU time, user and system, of every program this script has waited for
+# so far, as `times` wrote it to "$work/times" (its second line); `times`
+# runs in this shell, not in the subshell of a command substitution, which
+# would count its own children alone.
+cpu() { awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%.2f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$work/times"; }
 
 # The table graphe_bench prints for the big sizes: the rows after its heading
 # line, up to the first line that is not a row.
@@ -40,26 +45,43 @@ fi
 "$bin/whole_run" --generate "$n" "$m" "$work/graph.txt"
 bytes=$(wc -c < "$work/graph.txt")
 peak=$("$bin/peak_memory" "$work/graph.txt" 0 | sed -n 's/^peak resident memory: \([0-9.]*\) MiB.*/\1/p')
+times > "$work/times"
+c0=$(cpu)
 t0=$(now)
 "$bin/whole_run" "$work/graph.txt" 0 > "$work/out.txt" 2> "$work/whole_run.txt"
 t1=$(now)
+times > "$work/times"
+c1=$(cpu)
 "$bin/whole_run" --discard "$work/graph.txt" 0 2>> "$work/whole_run.txt"
 t2=$(now)
+times > "$work/times"
+c2=$(cpu)
 # show_graph's default run on the same file, its output to a file, beside the
 # same calls of the module (lectureVerifiee then djikstra) made by whole_run:
 # what the tool adds to them. Alternated, three runs each, the best kept.
 show_graph=${SHOW_GRAPH:-$bin/../show_graph}
 tool_s=""
 module_s=""
+tool_cpu=""
+module_cpu=""
+best() { awk -v best="$1" -v t="$2" 'BEGIN { print (best == "" || t < best) ? t : best }'; }
 if [ -x "$show_graph" ]; then
   for round in 1 2 3; do
+    times > "$work/times"
+    c3=$(cpu)
     t3=$(now)
     "$show_graph" "$work/graph.txt" 0 > "$work/tool_out.txt" 2>> "$work/whole_run.txt"
     t4=$(now)
+    times > "$work/times"
+    c4=$(cpu)
     "$bin/whole_run" --checked "$work/graph.txt" 0 > "$work/module_out.txt" 2>> "$work/whole_run.txt"
     t5=$(now)
-    tool_s=$(awk -v best="$tool_s" -v t="$(elapsed "$t3" "$t4")" 'BEGIN { print (best == "" || t < best) ? t : best }')
-    module_s=$(awk -v best="$module_s" -v t="$(elapsed "$t4" "$t5")" 'BEGIN { print (best == "" || t < best) ? t : best }')
+    times > "$work/times"
+    c5=$(cpu)
+    tool_s=$(best "$tool_s" "$(elapsed "$t3" "$t4")")
+    module_s=$(best "$module_s" "$(elapsed "$t4" "$t5")")
+    tool_cpu=$(best "$tool_cpu" "$(elapsed "$c3" "$c4")")
+    module_cpu=$(best "$module_cpu" "$(elapsed "$c4" "$c5")")
   done
   if ! cmp -s "$work/tool_out.txt" "$work/module_out.txt"; then
     echo "show_graph and whole_run --checked printed different results" >&2
@@ -74,6 +96,8 @@ if [ "$lines" -ne $((n + 1)) ]; then
 fi
 with_output=$(elapsed "$t0" "$t1")
 without_output=$(elapsed "$t1" "$t2")
+with_output_cpu=$(elapsed "$c0" "$c1")
+without_output_cpu=$(elapsed "$c1" "$c2")
 
 mb=$(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1e6 }')
 cat <<TEXT
@@ -81,16 +105,17 @@ One run of \`bench/run_all.sh\` ($(nproc) cores, load average $load_before befor
 $load_after after, $(date -u +%Y-%m-%d)): \`graphe_bench\` (Google Benchmark), then the whole program
 from outside, on a generated graph of 1,000,000 vertices and 4,000,000 arcs in random order (a $mb MB
 file), each figure beside a plain way of doing the same thing, or another library, in the same run;
-the plain ways too slow at that size are compared at a smaller one. Times are wall time per call;
-"median of 5" rows are the median of five single calls. With fresh pages every block of 128 KiB or
+the plain ways too slow at that size are compared at a smaller one. Times are wall time per call,
+then the CPU time of the whole process (user and system, every thread); "median of 5" rows are the
+median of five single calls. With fresh pages every block of 128 KiB or
 more is mapped anew at each call, as in a program's single call; with memory reused, the blocks an
 earlier call freed (glibc's \`mallopt\`).
 
 TEXT
 cat "$work/table.txt"
-echo "| \`lecture\` + \`djikstra\`, the million flushed lines to a file | $with_output s | of which $(elapsed "$without_output" "$with_output") s are the flushed lines |"
+echo "| \`lecture\` + \`djikstra\`, the million flushed lines to a file | $with_output s, CPU $with_output_cpu s | of which $(elapsed "$without_output" "$with_output") s are the flushed lines (CPU $(elapsed "$without_output_cpu" "$with_output_cpu") s) |"
 if [ -n "$tool_s" ]; then
-  echo "| \`show_graph\` on that file, its output to a file (best of 3) | $tool_s s | \`lectureVerifiee\` + \`djikstra\` through the module alone: $module_s s (show_graph/module = $(awk -v a="$tool_s" -v b="$module_s" 'BEGIN { printf "%.3f", a / b }')) |"
+  echo "| \`show_graph\` on that file, its output to a file (best of 3) | $tool_s s, CPU $tool_cpu s | \`lectureVerifiee\` + \`djikstra\` through the module alone: $module_s s, CPU $module_cpu s (show_graph/module = $(awk -v a="$tool_s" -v b="$module_s" 'BEGIN { printf "%.3f", a / b }')) |"
 fi
 echo
 echo "Peak memory of \`lecture\` + \`djikstra\` on that graph: $peak MiB. $(cat "$work/pages.txt")"
