@@ -27,23 +27,55 @@ add_show_graph_test(ShowGraph.ShowsACostOfMinusOneInTheList DIRECTORY ${data}
   STDOUT ${data}/minus_one_cost_steps_list.out STDERR ${data}/minus_one_cost.err
   ARGS --etapes=liste minus_one_cost.txt)
 
-# The LaTeX form compiles, where pdflatex is there (tools/install-dependencies
-# ci installs it).
+# The LaTeX form compiles as its first comment says, where pdflatex and
+# lualatex are there (tools/install-dependencies ci installs them, and the
+# font that holds the Greek, Cyrillic and CJK names): a row holds the test's
+# name, the graph, its names file or "-" for none, and what the comment must
+# ask for. Every character beyond ASCII that the form leaves to pdflatex is
+# compiled, with T1 or without.
 find_program(GRAPHE_PDFLATEX pdflatex DOC "pdflatex, which compiles the LaTeX form of the passes in a test")
-foreach(input exemple.txt:${examples}/exemple.txt negatif.txt:${data}/negatif.txt
-              minus_one_cost.txt:${data}/minus_one_cost.txt)
-  string(REPLACE ":" ";" parts ${input})
-  list(GET parts 0 name)
-  list(GET parts 1 path)
-  string(REPLACE ".txt" "" stem ${name})
+find_program(GRAPHE_LUALATEX lualatex DOC "lualatex, which compiles the LaTeX form of names beyond T1 in a test")
+set(latex_font "WenQuanYi Micro Hei")
+set(latex_rows
+  exemple ${examples}/exemple.txt - plain
+  negatif ${data}/negatif.txt - plain
+  minus_one_cost ${data}/minus_one_cost.txt - plain
+  EveryCharacterWithoutT1 ${examples}/exemple.txt ${data}/latex_plain_noms.txt plain
+  EveryCharacterOfT1 ${examples}/exemple.txt ${data}/latex_t1_noms.txt t1
+  LigaturesAndQuotes ${examples}/exemple.txt ${data}/ligatures_noms.txt plain
+  NamesBeyondT1 ${examples}/exemple.txt ${data}/largeurs_noms.txt unicode)
+while(latex_rows)
+  list(POP_FRONT latex_rows stem path names need)
+  if(names STREQUAL "-")
+    set(names "")
+  endif()
   set(test_name ShowGraph.CompilesTheLatexFormOf_${stem})
-  add_test(NAME ${test_name} COMMAND ${CMAKE_COMMAND} -DPROGRAM=${show_graph} -DINPUT=${path}
-    -DPDFLATEX=${GRAPHE_PDFLATEX} -DFOLDER=${CMAKE_CURRENT_BINARY_DIR}/latex_${stem}
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/compile_latex.cmake)
-  if(NOT GRAPHE_PDFLATEX OR CMAKE_CROSSCOMPILING)
+  add_test(NAME ${test_name} COMMAND ${CMAKE_COMMAND} -DPROGRAM=${show_graph} -DINPUT=${path} -DNAMES=${names}
+    -DNEED=${need} -DPDFLATEX=${GRAPHE_PDFLATEX} -DLUALATEX=${GRAPHE_LUALATEX} "-DFONT=${latex_font}"
+    -DFOLDER=${CMAKE_CURRENT_BINARY_DIR}/latex_${stem} -P ${CMAKE_CURRENT_SOURCE_DIR}/compile_latex.cmake)
+  if(NOT GRAPHE_PDFLATEX OR (need STREQUAL "unicode" AND NOT GRAPHE_LUALATEX) OR CMAKE_CROSSCOMPILING)
     set_tests_properties(${test_name} PROPERTIES DISABLED TRUE)
   endif()
+endwhile()
+
+# Names of every width, in each form that lines its columns up: a combining
+# accent takes no column, a CJK character two, as a terminal shows them
+# (where the build measures them so, by libunistring). Pairs that TeX's
+# fonts would make ligatures of stay apart in the LaTeX form.
+get_target_property(show_graph_widths show_graph SHOW_GRAPH_WIDTHS)
+foreach(row IN ITEMS "Table;--etapes;largeurs_steps.out" "Markdown;--etapes=markdown;largeurs_steps.md"
+                     "Latex;--etapes=latex;largeurs_steps.tex")
+  list(GET row 0 form)
+  list(GET row 1 option)
+  list(GET row 2 expected)
+  add_show_graph_test(ShowGraph.AlignsNamesOfEveryWidthIn${form} DIRECTORY ${examples} STDOUT ${data}/${expected}
+    ARGS ${option} --noms ${data}/largeurs_noms.txt exemple.txt)
+  if(NOT show_graph_widths)
+    set_tests_properties(ShowGraph.AlignsNamesOfEveryWidthIn${form} PROPERTIES DISABLED TRUE)
+  endif()
 endforeach()
+add_show_graph_test(ShowGraph.KeepsLigaturesApartInTheLatexForm DIRECTORY ${examples}
+  STDOUT ${data}/ligatures_steps.tex ARGS --etapes=latex --noms ${data}/ligatures_noms.txt exemple.txt)
 
 add_show_graph_test(ShowGraph.KeepsAWideTableWholeInAFile DIRECTORY ${data}
   STDOUT ${data}/wide_table_steps.out ARGS --etapes wide_table.txt)

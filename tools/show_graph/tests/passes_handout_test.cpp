@@ -104,13 +104,62 @@ TEST(PassesHandout, EscapeWhatTheirLanguageReadsAsMarkup) {
       {"<x> & [y]", "\\<x\\> \\& \\[y\\]", "\\textless{}x\\textgreater{} \\& [y]"},
       {"50% #1 $2", "50% \\#1 $2", "50\\% \\#1 \\$2"},
       {"\\{~^}", "\\\\{\\~^}", "\\textbackslash{}\\{\\textasciitilde{}\\textasciicircum{}\\}"},
-      {"`x`", "\\`x\\`", "`x`"},
+      {"`x`", "\\`x\\`", "\\textasciigrave{}x\\textasciigrave{}"},
       {"étape", "étape", "étape"},
+      // What TeX's fonts would turn into a dash or a curly quote.
+      {"A--B", "A--B", "A-{}-B"},
+      {"un---long", "un---long", "un-{}-{}-long"},
+      {"``X''", "\\`\\`X''", "\\textasciigrave{}\\textasciigrave{}X\\textquotesingle{}\\textquotesingle{}"},
+      {",,bas", ",,bas", ",{},bas"},
+      {"\"Le Grand\"", "\"Le Grand\"", "\\textquotedbl{}Le Grand\\textquotedbl{}"},
+      {"d'abord", "d'abord", "d'abord"},  // a lone quote stays TeX's apostrophe
   };
   for (const EscapeCase& c : kCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(markdown_text(c.text), c.markdown);
     EXPECT_EQ(latex_text(c.text), c.latex);
+  }
+}
+
+TEST(PassesLatex, SaysWhatANameNeedsBeyondPlainPdflatex) {
+  const struct {
+    const char* text;
+    latex_input needed;
+  } kCases[] = {
+      {"étape", latex_input::plain},
+      {"Łódź", latex_input::plain},
+      {"∞ ↓ €", latex_input::plain},
+      {"Þórshöfn", latex_input::t1},
+      {"«Lyon»", latex_input::t1},
+      {"\"x\"", latex_input::t1},
+      {"\u0391\u03b8\u03ae\u03bd\u03b1 \"x\"", latex_input::unicode},
+      {"\u041c\u043e\u0441\u043a\u0432\u0430", latex_input::unicode},
+      {"\u6771\u4eac", latex_input::unicode},
+      {"Orle\u0301ans", latex_input::unicode},  // no pdflatex sets up a combining accent
+      {"\U0001F600", latex_input::unicode},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(latex_input_of(c.text), c.needed) << c.text;
+}
+
+TEST(PassesLatex, NamesInItsFirstCommentWhatADocumentNeeds) {
+  const struct {
+    std::vector<std::string> names;
+    const char* first;
+  } kCases[] = {
+      {{}, "% les étapes de Dijkstra ; demande \\usepackage{booktabs}\n"},
+      {{"Orléans"}, "% les étapes de Dijkstra ; demande \\usepackage{booktabs}\n"},
+      {{"", "Þórshöfn"}, "% les étapes de Dijkstra ; demande \\usepackage{booktabs} et \\usepackage[T1]{fontenc}\n"},
+      {{"Þórshöfn", "\u0391\u03b8\u03ae\u03bd\u03b1"},
+       "% les étapes de Dijkstra ; demande \\usepackage{booktabs} ; des noms sortent de T1 : compiler avec lualatex "
+       "ou xelatex, \\usepackage{fontspec} et une police qui a leurs caractères\n"},
+  };
+  for (const auto& c : kCases) {
+    run_model m = make_run_model(sample_graph(), 0, {true, false});
+    m.names.names = c.names;
+    m.names.names.resize(5);
+    const std::vector<std::string> lines = passes_latex(m);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), c.first);
   }
 }
 

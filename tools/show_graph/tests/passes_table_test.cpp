@@ -9,6 +9,7 @@
 
 #include "main.h"
 #include "support.h"
+#include "text/shown_width.h"
 
 namespace {
 
@@ -162,6 +163,92 @@ TEST(PassesTable, CutsAWideTableIntoTablesThatEachRepeatThePasses) {
   }
 }
 
+// The tables of passes_table()'s lines, each as its lines, the legend left out.
+std::vector<std::vector<std::string>> tables_of(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> tables;
+  for (const std::string& line : lines) {
+    if (line.rfind("étape |", 0) == 0) tables.emplace_back();
+    if (!tables.empty() && line.find(" | ") != std::string::npos) tables.back().push_back(line);
+  }
+  return tables;
+}
+
+// The cells of a heading line, without its line end.
+std::vector<std::string> cells_of(const std::string& line) {
+  std::vector<std::string> cells;
+  std::string rest = line.substr(0, line.size() - 1);
+  for (std::size_t bar = rest.find(" | "); bar != std::string::npos; bar = rest.find(" | ")) {
+    cells.push_back(rest.substr(0, bar));
+    rest.erase(0, bar + 3);
+  }
+  cells.push_back(rest);
+  for (std::string& cell : cells) cell.erase(cell.find_last_not_of(' ') + 1);
+  return cells;
+}
+
+// A graph of two vertices whose second column is wide: on 40 columns, that
+// column and the vertex chosen do not fit in one table, each fits in one.
+graphe wide_second_column() { return from_arcs(2, {{0, 2147483647, 1}}); }
+
+TEST(PassesTable, CutsSoThatNoTableIsWiderThanTheTerminalWhereOneFits) {
+  const struct {
+    const char* name;
+    graphe dj;
+    std::vector<std::string> names;
+  } kGraphs[] = {
+      {"the sample", sample(), {}},
+      {"a wide second column", wide_second_column(), {}},
+      {"long names", sample(), {"", "Saint-Rémy-de-Provence", "", "Aix", "Villeneuve-lès-Avignon"}},
+  };
+  for (const auto& g : kGraphs) {
+    run_model m = make_run_model(g.dj, 0, {true, false});
+    m.names.names = g.names;
+    const std::vector<std::string> whole = passes_table(m);
+    const std::vector<std::string> heading = cells_of(whole.front());
+    for (std::size_t width = 10; width <= 120; ++width) {
+      SCOPED_TRACE(std::string(g.name) + ", " + std::to_string(width) + " columns");
+      const std::vector<std::vector<std::string>> tables = tables_of(passes_table(m, width));
+      std::vector<std::string> placed(heading.begin(), heading.begin() + 2);
+      for (std::size_t t = 0; t < tables.size(); ++t) {
+        const std::vector<std::string> cells = cells_of(tables[t].front());
+        ASSERT_GE(cells.size(), 3U);
+        placed.insert(placed.end(), cells.begin() + 2, cells.end());
+        std::size_t widest = 0;
+        for (const std::string& line : tables[t]) widest = std::max(widest, shown_width(line) - 1);
+        // Wider only where it holds one column, which no table could fit.
+        if (widest > width) {
+          EXPECT_EQ(cells.size(), 3U) << tables[t].front();
+        }
+        // The vertex chosen ends the last table alone.
+        EXPECT_EQ(cells.back() == "choisi", t + 1 == tables.size()) << tables[t].front();
+      }
+      EXPECT_EQ(placed, heading) << "every column once, in order";
+    }
+  }
+}
+
+TEST(PassesTable, PutsTheVertexChosenInATableOfItsOwnWhereItCannotEndTheLastVertexs) {
+  EXPECT_EQ(joined(passes_table(make_run_model(wide_second_column(), 0, {true, false}), 40)),
+            "étape | développé | 0  | 1\n"
+            "    0 |           | 0* | ∞\n"
+            "    1 | 0         |    | 2147483647 (0)*\n"
+            "    2 | 1         |    |\n"
+            "\n"
+            "étape | développé | choisi\n"
+            "    0 |           | 0\n"
+            "    1 | 0         | 1\n"
+            "    2 | 1         | aucun\n"
+            "\n"
+            "∞ : pas encore de coût ; 5 (2) : coût 5, venu du sommet 2\n"
+            "* : sommet choisi à cette étape, son coût est fixé ; case vide : fixé plus haut\n"
+            "à coût égal, le sommet de plus petit numéro est choisi d'abord\n");
+  // Where both fit in one table, the vertex chosen ends the last vertex's.
+  const std::vector<std::vector<std::string>> tables =
+      tables_of(passes_table(make_run_model(wide_second_column(), 0, {true, false}), 44));
+  ASSERT_EQ(tables.size(), 2U);
+  EXPECT_EQ(tables[1].front(), "étape | développé | 1               | choisi\n");
+}
+
 TEST(PassesTable, IsEmptyWithoutPasses) {
   EXPECT_TRUE(passes_table(make_run_model(sample(), 9, {true, false})).empty());
   EXPECT_TRUE(passes_list(make_run_model(graphe{}, 0, {true, false})).empty());
@@ -194,6 +281,25 @@ TEST(ShownWidth, CountsCharactersNotBytes) {
   EXPECT_EQ(shown_width("∞"), 1U);
   EXPECT_EQ(shown_width("étape"), 5U);
   EXPECT_EQ(shown_width("3 (2)*"), 6U);
+}
+
+TEST(ShownWidth, CountsTheColumnsATerminalGives) {
+  if (!shown_width_by_terminal()) GTEST_SKIP() << "this build counts characters (no libunistring)";
+  const struct {
+    const char* text;
+    std::size_t width;
+  } kCases[] = {
+      {"Orle\u0301ans", 7},                   // a combining accent takes no column
+      {"Orl\u00e9ans", 7},                    // as wide as the same name with its é in one character
+      {"\u6771\u4eac", 4},                    // wide characters take two
+      {"\u0391\u03b8\u03ae\u03bd\u03b1", 5},  // Greek: one each
+      {"\u041c\u043e\u0441\u043a\u0432\u0430", 6},
+      {"\u221e \u2193", 3},  // ambiguous ones take one, as outside East Asia
+      {"\uff21", 2},         // a fullwidth letter
+  };
+  for (const auto& c : kCases) EXPECT_EQ(shown_width(c.text), c.width) << c.text;
+  EXPECT_EQ(padded("Orle\u0301ans", 9), "Orle\u0301ans  ");
+  EXPECT_EQ(padded("\u6771\u4eac", 6, true), "  \u6771\u4eac");
 }
 
 }  // namespace

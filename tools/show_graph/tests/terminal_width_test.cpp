@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "text/passes_table.h"
+#include "text/shown_width.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "text/latex_characters.h"
 #include "text/passes_grid.h"
-#include "text/passes_table.h"
+#include "text/shown_width.h"
 
 namespace {
 
@@ -27,13 +28,45 @@ const char* latex_special(char c) {
     case '<': return "\\textless{}";
     case '>': return "\\textgreater{}";
     case '|': return "\\textbar{}";
+    // OT1 has no straight double quote: its '"' is a closing one.
+    case '"': return "\\textquotedbl{}";
+    // TeX prints '`' as an opening quote, and "``" as a double one.
+    case '`': return "\\textasciigrave{}";
     default: return nullptr;
   }
 }
 
-std::string padded(const std::string& text, std::size_t width) {
-  const std::size_t shown = shown_width(text);
-  return text + std::string(width > shown ? width - shown : 0, ' ');
+// Whether `c` then `next` make a ligature of TeX's fonts, which turns "--"
+// into a dash and ",," into a low quote: an empty group between them keeps
+// both.
+bool ligature(char c, char next) { return (c == '-' || c == ',') && next == c; }
+
+// The code point of the UTF-8 character that starts at `text[i]`, moving
+// `i` to its last byte; a byte that starts none stands for itself.
+char32_t code_point_at(const std::string& text, std::size_t& i) {
+  const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  const std::size_t more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (more == 0 || i + more >= text.size()) return lead;
+  char32_t c = lead & (0x3F >> more);
+  for (std::size_t k = 1; k <= more; ++k) c = (c << 6) | (byte(i + k) & 0x3F);
+  i += more;
+  return c;
+}
+
+// The first line of the LaTeX form: what a document needs to compile it.
+std::string first_comment(latex_input needed) {
+  std::string line = "% les étapes de Dijkstra ; demande \\usepackage{booktabs}";
+  switch (needed) {
+    case latex_input::plain: break;
+    case latex_input::t1: line += " et \\usepackage[T1]{fontenc}"; break;
+    case latex_input::unicode:
+      line +=
+          " ; des noms sortent de T1 : compiler avec lualatex ou xelatex, \\usepackage{fontspec} et une police "
+          "qui a leurs caractères";
+      break;
+  }
+  return line + "\n";
 }
 
 }  // namespace
@@ -55,11 +88,31 @@ std::string latex_text(const std::string& text) {
       shown += "$-$";
     } else if (const char* special = latex_special(c)) {
       shown += special;
+    } else if (c == '\'' && ((i > 0 && text[i - 1] == '\'') || (i + 1 < text.size() && text[i + 1] == '\''))) {
+      // "''" would be a closing double quote; a lone '\'' stays TeX's apostrophe.
+      shown += "\\textquotesingle{}";
     } else {
       shown += c;
+      if (i + 1 < text.size() && ligature(c, text[i + 1])) shown += "{}";
     }
   }
   return shown;
+}
+
+latex_input latex_input_of(const std::string& text) {
+  static const std::string kInfinity = kNoCostText;
+  latex_input needed = latex_input::plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // latex_text() writes "∞" in mathematics, and '"' as T1's straight quote.
+    if (text.compare(i, kInfinity.size(), kInfinity) == 0) {
+      i += kInfinity.size() - 1;
+    } else if (text[i] == '"') {
+      needed = std::max(needed, latex_input::t1);
+    } else {
+      needed = std::max(needed, latex_input_for(code_point_at(text, i)));
+    }
+  }
+  return needed;
 }
 
 std::vector<std::string> passes_latex(const run_model& m) {
@@ -85,7 +138,9 @@ std::vector<std::string> passes_latex(const run_model& m) {
     return line + "\n";
   };
   // The pass numbers stand right, every other column left.
-  lines.emplace_back("% les étapes de Dijkstra ; demande \\usepackage{booktabs}\n");
+  latex_input needed = latex_input::plain;
+  for (const std::string& text : grid.heading) needed = std::max(needed, latex_input_of(text));
+  lines.push_back(first_comment(needed));
   lines.push_back("\\begin{tabular}{r" + std::string(column.size() - 1, 'l') + "}\n");
   lines.emplace_back("\\toprule\n");
   lines.push_back(line_of(rows[0]));

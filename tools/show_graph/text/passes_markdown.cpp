@@ -5,18 +5,12 @@
 #include <string_view>
 
 #include "text/passes_grid.h"
-#include "text/passes_table.h"
+#include "text/shown_width.h"
 
 namespace {
 
 // The narrowest column a delimiter row writes with three hyphens.
 constexpr std::size_t kMinColumn = 3;
-
-std::string padded(const std::string& text, std::size_t width, bool right) {
-  const std::size_t shown = shown_width(text);
-  const std::string blanks(width > shown ? width - shown : 0, ' ');
-  return right ? blanks + text : text + blanks;
-}
 
 }  // namespace
 

@@ -21,9 +21,14 @@ inline constexpr std::size_t kWholeWidth = static_cast<std::size_t>(-1);
 // ("5 (2)", "∞" where no cost is known yet), "*" in the pass that chooses it,
 // blank below, "↓" where a settled vertex's cost falls, then the vertex
 // chosen ("aucun" for the last pass); under it the lines of grid_legend().
-// The columns are aligned by the characters they show, "∞" being one. A
-// table wider than `width` columns is cut into several, each repeating the
-// pass numbers and the vertices expanded. The lines end with a line end.
+// The columns are aligned by the columns their cells take on a terminal
+// (shown_width()), "∞" being one. A table wider than `width` columns is cut
+// into several, each repeating the pass numbers and the vertices expanded,
+// and each as wide as `width` at most unless one column alone is wider:
+// each takes as many of the vertices' columns as fit, in order, and the
+// column of the vertex chosen ends the last one, in the table of the last
+// vertex where both fit in one, alone in a table of its own otherwise. The
+// lines end with a line end.
 std::vector<std::string> passes_table(const run_model& m, std::size_t width = kWholeWidth);
 
 // The passes of `m` as a list: per pass, the vertex expanded, each cost that
@@ -34,7 +39,3 @@ std::vector<std::string> passes_list(const run_model& m);
 // The lines of passes_list() but its legend, a block per pass from pass 0,
 // the start.
 std::vector<std::vector<std::string>> passes_list_blocks(const run_model& m);
-
-// The characters `text` shows: its bytes but those that continue a UTF-8
-// character.
-std::size_t shown_width(const std::string& text);
