@@ -9,9 +9,7 @@
 // arguments, a file that cannot be read, a start outside the graph, a graph
 // too big for memory, output that cannot be written. Each such fault gives
 // one line on standard error and exit status 2.
-#include <iostream>
 #include <new>
-#include <optional>
 #include <stdexcept>
 
 #include "console/output.h"
@@ -21,19 +19,20 @@
 #include "run/run.h"
 
 int main(int argc, char** argv) {
-  command_line cl;
+  const parsed_command_line parsed = parse_command_line(argc, argv);
   graphe dj;
   int status = 0;
-  if (const std::optional<int> done = parse_command_line(argc, argv, cl)) {
-    status = *done;
-  } else {
-    try {
-      status = run_show_graph(cl, dj);
-    } catch (const std::bad_alloc&) {
-      status = fail("mémoire insuffisante pour ce graphe");
-    } catch (const std::length_error&) {
-      status = fail("mémoire insuffisante pour ce graphe");
-    }
+  switch (parsed.outcome) {
+    case parse_outcome::usage:
+    case parse_outcome::version: write_at_once(parsed.text); break;
+    case parse_outcome::fault: status = fail(parsed.text); break;
+    case parse_outcome::run: try { status = run_show_graph(parsed.options, dj);
+      } catch (const std::bad_alloc&) {
+        status = fail("mémoire insuffisante pour ce graphe");
+      } catch (const std::length_error&) {
+        status = fail("mémoire insuffisante pour ce graphe");
+      }
+      break;
   }
   liberer(dj);
   return checked_output(status);

@@ -5,8 +5,8 @@
 #include "console/progress.h"
 #include "console/report.h"
 
-void print_result_line(const std::string& line) {
-  std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
+void write_at_once(std::string_view text) {
+  std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
   std::cout.flush();
 }
 

@@ -3,11 +3,11 @@
 // success.
 #pragma once
 
-#include <string>
+#include <string_view>
 
-// Writes `line`, which ends with a line end, to std::cout in one write and
-// flushes it, as the module writes its lines.
-void print_result_line(const std::string& line);
+// Writes `text` to std::cout in one write and flushes it: a line, as the
+// module writes its lines, or lines that stand together, such as the usage.
+void write_at_once(std::string_view text);
 
 // The status a run of status `status` ends with: kStatusFailed, said in one
 // line, if standard output could not be written whole.

@@ -2,14 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cstddef>
-#include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/output.h"
 #include "console/report.h"
 #include "drawing/dot_drawing.h"
 #include "model/wording.h"
@@ -163,9 +161,13 @@ std::string leftover_fault(const std::vector<std::string>& leftover) {
   return extra ? "nombre d'arguments incorrect" : "";
 }
 
+parsed_command_line fault(const std::string& text) { return {parse_outcome::fault, {}, text}; }
+
 }  // namespace
 
-std::optional<int> parse_command_line(int argc, char** argv, command_line& out) {
+parsed_command_line parse_command_line(int argc, char** argv) {
+  parsed_command_line parsed;
+  command_line& out = parsed.options;
   CLI::App app(
       "Lit le graphe décrit dans FICHIER, affiche ses matrices d'adjacence et de valeurs,\n"
       "puis le coût du meilleur chemin de SOMMET (0 par défaut) à chaque sommet.",
@@ -227,8 +229,7 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
   for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
     std::optional<std::string_view> value;
     if (std::string_view(argv[i]) == "-h" || names(app.get_help_ptr(), argv[i], value)) {
-      std::cout << app.help() << std::flush;
-      return 0;
+      return {parse_outcome::usage, {}, app.help()};
     }
   }
   // CLI11 reads "--dot=" as "--dot" and takes the next argument for its file,
@@ -237,7 +238,7 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
   for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
     for (const CLI::Option* opt : app.get_options()) {
       if (!opt->nonpositional() || argv[i] != opt->get_name() + "=") continue;
-      return fail(opt == steps ? steps_fault + kHelpHint : option_fault(opt));
+      return fault(opt == steps ? steps_fault + kHelpHint : option_fault(opt));
     }
   }
   std::vector<char*> read(argv, argv + argc);
@@ -246,15 +247,17 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
   // texts; the option at fault is found in the arguments.
   try {
     app.parse(static_cast<int>(read.size()), read.data());
-  } catch (const CLI::Success& e) {
-    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return {parse_outcome::version, {}, std::string(e.what()) + "\n"};
+  } catch (const CLI::Success&) {
+    return {parse_outcome::usage, {}, app.help()};
   } catch (const CLI::ParseError& e) {
     const bool misread = dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr ||
                          dynamic_cast<const CLI::ValidationError*>(&e) != nullptr ||
                          dynamic_cast<const CLI::ConversionError*>(&e) != nullptr;
     const CLI::Option* const opt =
         misread ? first_misused(app, steps, static_cast<int>(read.size()), read.data()) : nullptr;
-    return fail(opt != nullptr ? option_fault(opt) : std::string("ligne de commande incorrecte") + kHelpHint);
+    return fault(opt != nullptr ? option_fault(opt) : std::string("ligne de commande incorrecte") + kHelpHint);
   }
   if (start->count() > 0) out.start = start_text;
   const auto given = [](const CLI::Option* opt, const std::string& file) {
@@ -269,17 +272,17 @@ std::optional<int> parse_command_line(int argc, char** argv, command_line& out) 
   // Given twice, an option would be half done: the last file taken, the
   // first forgotten.
   if (const CLI::Option* const opt = first_repeated(app)) {
-    return fail("l'option " + opt->get_name() + " est donnée plus d'une fois" + kHelpHint);
+    return fault("l'option " + opt->get_name() + " est donnée plus d'une fois" + kHelpHint);
   }
   if (steps->count() > 0) {
     const std::optional<passes_form> named = form_named(form);
-    if (!named) return fail(steps_fault + kHelpHint);
+    if (!named) return fault(steps_fault + kHelpHint);
     out.passes = *named;
   }
-  if (const std::string fault = leftover_fault(app.remaining()); !fault.empty()) return fail(fault + kHelpHint);
-  if (app.count("FICHIER") == 0) return fail(std::string("nombre d'arguments incorrect") + kHelpHint);
-  if (const std::string fault = combination_fault(out); !fault.empty()) return fail(fault + kHelpHint);
-  return std::nullopt;
+  if (const std::string wrong = leftover_fault(app.remaining()); !wrong.empty()) return fault(wrong + kHelpHint);
+  if (app.count("FICHIER") == 0) return fault(std::string("nombre d'arguments incorrect") + kHelpHint);
+  if (const std::string wrong = combination_fault(out); !wrong.empty()) return fault(wrong + kHelpHint);
+  return parsed;
 }
 
 bool draws_files(const command_line& cl) { return cl.dot || cl.svg || cl.png; }

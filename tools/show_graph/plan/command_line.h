@@ -65,15 +65,30 @@ bool draws_files(const command_line& cl);
 // page it makes or with --arbre; empty if nothing is.
 std::string combination_fault(const command_line& cl);
 
-// Parses the arguments of main() into `out` with CLI11: options in any order,
-// "--" before a file name that begins with a dash, French texts. Returns
-// nothing when the run goes on; otherwise the exit status, after printing
-// what it asked for: 0 after the usage (-h, --help, wherever they stand) or
-// the version (--version) on standard output, 2 after one line on standard
-// error for an unknown option, a missing value, a value given to a flag (an
+// What the arguments of main() come to: the options of a run, or what
+// the program prints instead of running.
+enum class parse_outcome {
+  run,      // `options` holds what the run asks for
+  usage,    // `text` is the usage, for standard output
+  version,  // `text` is the version line, for standard output
+  fault,    // `text` is what is wrong, for one line on standard error (status 2)
+};
+struct parsed_command_line {
+  parse_outcome outcome = parse_outcome::run;
+  command_line options;
+  std::string text;  // the usage or the version line with its line end, or the fault without one
+};
+
+// parse_command_line()
+//
+// Parses the arguments of main() with CLI11: options in any order, "--"
+// before a file name that begins with a dash, French texts. Prints nothing:
+// returns the options of a run; the usage (-h, --help, wherever they stand)
+// or the version (--version); or the fault, followed by the hint to the
+// usage, of an unknown option, a missing value, a value given to a flag (an
 // empty one included), an option given more than once, a wrong number of
 // arguments or options that do not go together (combination_fault()).
-std::optional<int> parse_command_line(int argc, char** argv, command_line& out);
+parsed_command_line parse_command_line(int argc, char** argv);
 
 // The outputs of `cl`, in the order of its options: --dot, --svg, --png,
 // --html.

@@ -320,8 +320,8 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
     const bool apart = !passes_alone(plan.passes);
     if (!lines.empty()) {
       written.expected += (apart ? 1 : 0) + lines.size();
-      if (apart) print_result_line("\n");
-      for (const std::string& line : lines) print_result_line(line);
+      if (apart) write_at_once("\n");
+      for (const std::string& line : lines) write_at_once(line);
     }
   }
   if (plan.draws && !draw(cl, dj, *m, p)) return kStatusFailed;

@@ -9,12 +9,15 @@
 
 namespace {
 
-// parse_command_line() on `args` after the program's name, with what it
-// writes on standard error.
+// parse_command_line() on `args` after the program's name: the status that
+// ends the run if it does not go on, the options, and the line a fault
+// writes on standard error; with what the parser itself writes, nothing.
 struct parsed {
   std::optional<int> status;
   command_line cl;
   std::string error;
+  std::string text;  // the usage or the version
+  std::string written;
 };
 
 parsed parse(std::vector<std::string> args) {
@@ -26,10 +29,23 @@ parsed parse(std::vector<std::string> args) {
   parsed p;
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  p.status = parse_command_line(static_cast<int>(args.size()), argv.data(), p.cl);
+  const parsed_command_line result = parse_command_line(static_cast<int>(args.size()), argv.data());
   std::cout.flush();
-  testing::internal::GetCapturedStdout();
-  p.error = testing::internal::GetCapturedStderr();
+  p.written = testing::internal::GetCapturedStdout();
+  p.written += testing::internal::GetCapturedStderr();
+  p.cl = result.options;
+  switch (result.outcome) {
+    case parse_outcome::run: break;
+    case parse_outcome::usage:
+    case parse_outcome::version:
+      p.status = 0;
+      p.text = result.text;
+      break;
+    case parse_outcome::fault:
+      p.status = 2;
+      p.error = "show_graph : " + result.text + "\n";
+      break;
+  }
   return p;
 }
 
@@ -218,7 +234,18 @@ TEST(ParseCommandLine, EndsTheRunWithItsStatusAndOneLine) {
     ASSERT_TRUE(p.status.has_value());
     EXPECT_EQ(*p.status, c.status);
     EXPECT_EQ(p.error, c.error);
+    EXPECT_EQ(p.text.empty(), c.status != 0);
+    EXPECT_EQ(p.written, "");
   }
+}
+
+// The usage and the version come back whole, for the caller to print.
+TEST(ParseCommandLine, ReturnsTheUsageAndTheVersion) {
+  const parsed usage = parse({"g.txt", "-h"});
+  EXPECT_EQ(usage.text.rfind("usage : show_graph [OPTIONS] FICHIER [SOMMET]\n", 0), 0U);
+  EXPECT_EQ(usage.text.back(), '\n');
+  EXPECT_EQ(parse({"--help"}).text, usage.text);
+  EXPECT_EQ(parse({"--version"}).text, "show_graph " SHOW_GRAPH_VERSION "\n");
 }
 
 }  // namespace

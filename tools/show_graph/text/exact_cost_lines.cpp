@@ -43,11 +43,10 @@ void print_exact_costs(const run_model& m, bool paths) {
   for (std::size_t v = 0; v < exact.sommets.size(); ++v) {
     const coutExact& c = exact.sommets[v];
     const std::string cost = !c.atteint ? "aucun" : !c.borne ? "-infini" : std::to_string(c.cout);
-    print_result_line(" Meilleurs chemin : " + std::to_string(v) + " = " + cost + "\n");
-    if (paths && c.borne)
-      print_result_line(" Chemin : " + joined(m, exact_path(exact, static_cast<int32_t>(v))) + "\n");
+    write_at_once(" Meilleurs chemin : " + std::to_string(v) + " = " + cost + "\n");
+    if (paths && c.borne) write_at_once(" Chemin : " + joined(m, exact_path(exact, static_cast<int32_t>(v))) + "\n");
   }
-  if (!exact.cycleNegatif.empty()) print_result_line("cycle négatif : " + cycle_text(m) + "\n");
+  if (!exact.cycleNegatif.empty()) write_at_once("cycle négatif : " + cycle_text(m) + "\n");
 }
 
 bool has_negative_value(const graphe& dj) {

@@ -26,7 +26,7 @@ void print_costs_and_paths(const run_model& m) {
       }
     }
     line += '\n';
-    print_result_line(line);
+    write_at_once(line);
   }
 }
 
