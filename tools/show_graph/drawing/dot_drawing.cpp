@@ -206,26 +206,6 @@ uint64_t drawn_arcs(const graphe& dj) {
   return count;
 }
 
-std::string full_drawing_refusal(const graphe& dj) {
-  const char* const tree = " (--arbre dessine l'arbre des meilleurs chemins)";
-  if (dj.nbSommets > kMaxDrawnVertices) {
-    return "dessin refusé : le graphe a " + std::to_string(dj.nbSommets) + " sommets, un dessin en montre " +
-           std::to_string(kMaxDrawnVertices) + " au plus" + tree;
-  }
-  if (const uint64_t arcs = drawn_arcs(dj); arcs > kMaxDrawnArcs) {
-    return "dessin refusé : le graphe a " + std::to_string(arcs) + " arcs, un dessin en montre " +
-           std::to_string(kMaxDrawnArcs) + " au plus" + tree;
-  }
-  return "";
-}
-
-std::string tree_drawing_refusal(const parcours& p) {
-  const uint64_t vertices = reached_count(p);
-  if (vertices <= kMaxTreeVertices) return "";
-  return "dessin refusé : l'arbre des meilleurs chemins a " + std::to_string(vertices) +
-         " sommets, un dessin en montre " + std::to_string(kMaxTreeVertices) + " au plus";
-}
-
 std::string dot_drawing(const run_model& m) {
   const graphe& dj = *m.graph;
   const parcours& p = m.paths;

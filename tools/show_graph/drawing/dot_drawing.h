@@ -9,25 +9,9 @@
 #include "main.h"
 #include "model/run_model.h"
 
-// Above these counts a drawing of the whole graph is refused: it is no
-// longer readable, and Graphviz's layout of it can take minutes.
-inline constexpr int32_t kMaxDrawnVertices = 300;
-inline constexpr uint64_t kMaxDrawnArcs = 1000;
-// Above this many vertices reached a drawing of the best-path tree is
-// refused, for the same reasons; a tree lays out far quicker than a graph.
-inline constexpr uint64_t kMaxTreeVertices = 2500;
-
 // The arcs a drawing of `dj` shows: every arc read whose two ends lie in the
 // graph.
 uint64_t drawn_arcs(const graphe& dj);
-
-// The line that refuses a drawing of the whole of `dj` for its size, and
-// says that --arbre draws the tree; empty if it can be drawn.
-std::string full_drawing_refusal(const graphe& dj);
-
-// The line that refuses a drawing of the best-path tree of `p` for its size;
-// empty if it can be drawn.
-std::string tree_drawing_refusal(const parcours& p);
 
 // The drawing of `dj` with the best paths of the run `m`, in the DOT language: a node
 // per vertex, with the id "sV", labelled with its number and, below, the
@@ -44,7 +28,7 @@ std::string tree_drawing_refusal(const parcours& p);
 // the declared count, which the best paths ignore, are dashed and faint.
 // Up to 150 drawn arcs the vertices lie in ranks, at their depth in the blue
 // tree; above, Graphviz's spring model (neato) lays them out, as a map, which
-// keeps a drawing of up to kMaxDrawnArcs arcs within a second or so.
+// keeps a drawing of a thousand arcs within a second or so.
 std::string dot_drawing(const run_model& m);
 
 // The drawing of the best-path tree of `m` alone, in the DOT language: the

@@ -69,11 +69,15 @@ struct run_model {
   // that the fall puts in place: of the arcs from the vertex expanded to the
   // vertex whose cost fell, the one best_path_tree() would take.
   std::vector<std::vector<std::size_t>> fall_tree_arcs;
-  bool stepped = false;                      // the passes were computed
-  std::vector<path_state> path_states;       // per vertex
-  std::vector<std::size_t> tree;             // per vertex, the arc of the best-path tree that enters it
-  std::optional<cheminsExacts> exact;        // where asked for
-  bool exact_given_up = false;               // asked for, but past the work they were given
+  bool stepped = false;                 // the passes were computed
+  std::vector<path_state> path_states;  // per vertex
+  std::vector<std::size_t> tree;        // per vertex, the arc of the best-path tree that enters it
+  std::optional<cheminsExacts> exact;   // where asked for
+  bool exact_given_up = false;          // asked for, but past the work they were given
+  // Where values are negative but Dijkstra's costs were not compared with
+  // the exact ones (too many arcs, or past the work the comparison was
+  // given), the line that says so; every output that says it says these words.
+  std::string comparison_note;
   std::vector<cost_difference> differences;  // with `exact` and no cycle of negative total
   // The names and places of --noms, which every output beyond the module's
   // own lines shows; empty without.

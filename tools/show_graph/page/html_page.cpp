@@ -88,7 +88,7 @@ std::string pass_sentence(const run_model& m, const pass_view& view) {
 std::vector<std::string> negative_lines(bool negative, const run_model& m) {
   std::vector<std::string> lines;
   if (!negative) return lines;
-  if (!m.exact) return {(m.exact_given_up ? dijkstra_not_compared() : dijkstra_unchecked()) + "."};
+  if (!m.exact) return m.comparison_note.empty() ? lines : std::vector<std::string>{m.comparison_note + "."};
   if (!m.exact->cycleNegatif.empty()) return {dijkstra_errors(m) + "."};
   if (m.differences.empty()) {
     return {"Malgré les valeurs négatives, les coûts de la méthode de Dijkstra sont ici les meilleurs."};
@@ -144,9 +144,9 @@ struct passes_rows {
   std::vector<std::string> blocks;
 };
 
-passes_rows rows_of(const run_model& m) {
+passes_rows rows_of(const run_model& m, page_layout layout) {
   passes_rows rows;
-  rows.table = m.paths.chemin.size() <= static_cast<std::size_t>(kMaxTableVertices);
+  rows.table = layout == page_layout::table;
   if (rows.table) {
     rows.grid = grid_of_passes(m);
   } else {
@@ -228,7 +228,7 @@ std::string passes_json(const graphe& dj, const run_model& m, const passes_rows&
             number(int64_t{w.prec}) + "," + json_arc(m.tree[v]) + ",\"" + path + "\"]";
   }
   json += "],\"panneau\":[";
-  const bool paths = n <= static_cast<std::size_t>(kMaxTableVertices);
+  const bool paths = rows.table;
   for (std::size_t v = 0; v < n; ++v) {
     const way& w = m.paths.chemin[v];
     json += std::string(v > 0 ? "," : "") + "[\"" + (w.prec == -1 ? std::string("–") : number(w.cout)) + "\",\"" +
@@ -313,8 +313,7 @@ std::string last_column(const run_model& m, std::size_t v, bool paths) {
 // predecessor where the paths would take the square of the vertices: its
 // heading alone, the script writing its rows at the last pass, before which
 // it is hidden.
-std::string costs_html(const run_model& m, bool stepped) {
-  const bool paths = m.paths.chemin.size() <= static_cast<std::size_t>(kMaxTableVertices);
+std::string costs_html(bool paths, bool stepped) {
   std::string html = stepped ? "<p class=\"a-la-fin\">Les meilleurs coûts et leurs chemins s'affichent à la dernière "
                                "étape.</p>\n<div class=\"defile\" hidden>"
                              : "<div class=\"defile\">";
@@ -460,7 +459,7 @@ std::string base_name(const std::string& file) {
 
 }  // namespace
 
-std::string html_page(const run_model& m, const page_drawing& drawing, page_kind kind) {
+std::string html_page(const run_model& m, const page_drawing& drawing, page_kind kind, page_layout layout) {
   const graphe& dj = *m.graph;
   const verification& v = m.verdict;
   const std::string& file = m.source;
@@ -470,7 +469,7 @@ std::string html_page(const run_model& m, const page_drawing& drawing, page_kind
   const bool stepped = last > 0;
   const bool exercise = stepped && kind == page_kind::exercise;
   const bool negative = has_negative_value(dj);
-  const passes_rows rows = rows_of(m);
+  const passes_rows rows = rows_of(m, layout);
   const bool listed = stepped && !rows.table;
 
   std::string html =
@@ -506,7 +505,7 @@ std::string html_page(const run_model& m, const page_drawing& drawing, page_kind
   html +=
       "<section class=\"couts\" aria-labelledby=\"titre-couts\">\n<h2 id=\"titre-couts\">"
       "Meilleurs chemins</h2>\n" +
-      costs_html(m, stepped) + "</section>\n";
+      costs_html(rows.table, stepped) + "</section>\n";
   const std::string passes =
       stepped ? "<section class=\"etapes\" aria-labelledby=\"titre-etapes\">\n<h2 id=\"titre-etapes\">Les "
                 "étapes</h2>\n" +

@@ -20,13 +20,16 @@ struct page_drawing {
 // person do them, pass after pass, checked as they go.
 enum class page_kind { demonstration, exercise };
 
-// Above this many vertices there is no exercise: a person fills in a table
-// of the passes by hand, and past this size there is no table.
-inline constexpr int32_t kMaxExerciseVertices = 30;
+// How the page lays out the passes and the best paths: the classroom's
+// table of the passes and each vertex's path, for a graph small enough to
+// read them; or the passes as a list and each vertex's predecessor, whose
+// paths would take the square of the vertices.
+enum class page_layout { table, list };
 
 // The page, one self-contained HTML file, of the graph `dj` read from
 // `file` (standard input for "-"; the page names it by its base name), its
 // check `v`, the model of the run `m` (with its passes), and `drawing`. It
 // shows pass 0 and nothing that later passes find: its script shows each
-// pass from the page's data. An exercise asks each pass in turn.
-std::string html_page(const run_model& m, const page_drawing& drawing, page_kind kind = page_kind::demonstration);
+// pass from the page's data, laid out as `layout` says. An exercise asks each
+// pass in turn.
+std::string html_page(const run_model& m, const page_drawing& drawing, page_kind kind, page_layout layout);

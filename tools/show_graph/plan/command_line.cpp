@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "console/report.h"
-#include "drawing/dot_drawing.h"
 #include "model/wording.h"
-#include "text/passes_table.h"
+#include "plan/limits.h"
 
 namespace {
-
-const char* const kHelpHint = " (show_graph --help pour l'aide)";
 
 // The usage as CLI11 lays it out, each option and its description in two
 // columns, under French headings.
@@ -281,23 +278,10 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   }
   if (const std::string wrong = leftover_fault(app.remaining()); !wrong.empty()) return fault(wrong + kHelpHint);
   if (app.count("FICHIER") == 0) return fault(std::string("nombre d'arguments incorrect") + kHelpHint);
-  if (const std::string wrong = combination_fault(out); !wrong.empty()) return fault(wrong + kHelpHint);
   return parsed;
 }
 
 bool draws_files(const command_line& cl) { return cl.dot || cl.svg || cl.png; }
-
-std::string combination_fault(const command_line& cl) {
-  if (cl.check && (cl.start || cl.paths || cl.passes != passes_form::none || cl.exact || draws_files(cl) || cl.tree ||
-                   cl.html || cl.names || cl.exercise)) {
-    return "--verifier ne prend que FICHIER, sans SOMMET ni autre option";
-  }
-  if (cl.tree && !(draws_files(cl) || cl.html)) return "--arbre va avec --dot, --svg, --png ou --html";
-  if (cl.exercise && !cl.html) return "--exercice va avec --html";
-  // The tree alone would show the answer of every pass at once.
-  if (cl.exercise && cl.tree) return "--exercice ne va pas avec --arbre, dont le dessin donne les réponses";
-  return "";
-}
 
 std::vector<named_output> outputs_of(const command_line& cl) {
   std::vector<named_output> outputs;

@@ -39,6 +39,17 @@ constexpr bool passes_alone(passes_form form) {
   return false;
 }
 
+// The name of the form `form` after "--etapes=".
+constexpr const char* form_name(passes_form form) {
+  for (const passes_form_name& f : kPassesForms) {
+    if (f.form == form) return f.name;
+  }
+  return "";
+}
+
+// What follows a fault of the command line: where its usage is.
+inline constexpr const char* kHelpHint = " (show_graph --help pour l'aide)";
+
 // What the command line asks for, parsed once. An output file is asked for
 // when its option is given, even with an empty name.
 struct command_line {
@@ -56,14 +67,6 @@ struct command_line {
 
 // Whether `cl` asks for a drawing in a file of its own (--dot, --svg, --png).
 bool draws_files(const command_line& cl);
-
-// combination_fault()
-//
-// What is wrong with the options of `cl` taken together, in the words of
-// the line that refuses them: --verifier with anything but the file,
-// --arbre without a drawing or a page to apply to, --exercice without the
-// page it makes or with --arbre; empty if nothing is.
-std::string combination_fault(const command_line& cl);
 
 // What the arguments of main() come to: the options of a run, or what
 // the program prints instead of running.
@@ -87,7 +90,8 @@ struct parsed_command_line {
 // or the version (--version); or the fault, followed by the hint to the
 // usage, of an unknown option, a missing value, a value given to a flag (an
 // empty one included), an option given more than once, a wrong number of
-// arguments or options that do not go together (combination_fault()).
+// arguments. Options that do not go together are the plan's to refuse
+// (combination_fault()).
 parsed_command_line parse_command_line(int argc, char** argv);
 
 // The outputs of `cl`, in the order of its options: --dot, --svg, --png,

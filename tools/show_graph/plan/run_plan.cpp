@@ -3,8 +3,52 @@
 #include <algorithm>
 #include <limits>
 
+#include "console/terminal.h"
+#include "drawing/render.h"
+#include "files/output_guard.h"
+#include "model/wording.h"
+#include "plan/combinations.h"
+#include "plan/limits.h"
+#include "plan/memory_need.h"
 #include "text/exact_cost_lines.h"
-#include "text/passes_table.h"
+
+namespace {
+
+// The name of the form `form` in the refusal of a table too big.
+const char* form_title(passes_form form) {
+  switch (form) {
+    case passes_form::markdown: return "Markdown";
+    case passes_form::latex: return "LaTeX";
+    case passes_form::csv:
+    case passes_form::table:
+    case passes_form::list:
+    case passes_form::none: break;
+  }
+  return "CSV";
+}
+
+// The line that refuses what `plan` asks of the graph `dj` read for its
+// size; empty if nothing is.
+std::string size_refusal(const run_plan& plan, const graphe& dj) {
+  // Without a start given, a graph without vertices still shows what it has.
+  const bool inside = plan.start.fits && plan.start.value >= 0 && plan.start.value < dj.nbSommets;
+  if (plan.start_given && !inside) return start_outside_message(plan.start, dj.nbSommets);
+  if (std::string refusal = too_big_for_memory(dj, usable_memory()); !refusal.empty()) return refusal;
+  if (plan.page == page_kind::exercise && dj.nbSommets > kMaxExerciseVertices) {
+    return "exercice refusé : le graphe a " + std::to_string(dj.nbSommets) + " sommets, un exercice en a " +
+           std::to_string(kMaxExerciseVertices) + " au plus (--html seul en montre les étapes)";
+  }
+  if (passes_alone(plan.passes) && static_cast<std::size_t>(std::max(dj.nbSommets, 0)) > kMaxCsvVertices) {
+    return std::string("étapes en ") + form_title(plan.passes) + " refusées : le graphe a " +
+           std::to_string(dj.nbSommets) + " sommets, un tableau en montre " + std::to_string(kMaxCsvVertices) +
+           " au plus (--etapes=liste les montre toutes)";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool writes_files(const run_outputs& out) { return out.dot || out.svg || out.png || out.page; }
 
 uint64_t considered_arcs(const graphe& dj) {
   uint64_t count = 0;
@@ -12,39 +56,70 @@ uint64_t considered_arcs(const graphe& dj) {
   return count;
 }
 
-run_plan plan_run(const command_line& cl, const graphe& dj) {
-  run_plan plan;
-  const bool alone = passes_alone(cl.passes);
+std::string plan_command_line(const command_line& cl, run_plan& plan) {
+  if (std::string fault = combination_fault(cl); !fault.empty()) return fault;
+  if ((cl.svg || cl.png) && !can_render()) {
+    return "cette version de show_graph ne sait pas dessiner : --svg et --png demandent Graphviz (--dot reste "
+           "possible)";
+  }
+  // Before anything is read or written: no output over the input, nor over a file of another kind.
+  if (std::string refusal = output_refusal(outputs_of(cl), cl.file); !refusal.empty()) return refusal;
+  plan.file = cl.file;
+  plan.check_only = cl.check;
+  if (plan.check_only) return "";
+  plan.start_given = cl.start.has_value();
+  plan.start = read_start(cl.start.value_or("0"));
+  if (!plan.start.integer) return "sommet de départ invalide " + quoted(*cl.start) + " (un entier est attendu)";
+  plan.names = cl.names;
+  plan.paths = cl.paths;
+  plan.exact = cl.exact;
+  plan.outputs = run_outputs{cl.dot, cl.svg, cl.png, cl.html};
+  plan.tree = cl.tree;
+  plan.page = cl.exercise ? page_kind::exercise : page_kind::demonstration;
+  plan.passes = cl.passes;
+  return "";
+}
+
+std::string plan_graph(run_plan& plan, const graphe& dj) {
+  if (std::string refusal = size_refusal(plan, dj); !refusal.empty()) return refusal;
+  const bool alone = passes_alone(plan.passes);
   plan.echo = !alone;
   plan.matrices = !alone && dj.nbSommets <= kMaxMatrixVertices;
-  plan.matrices_skipped = !alone && !plan.matrices;
-  plan.passes = cl.passes;
-  if (plan.passes == passes_form::table && dj.nbSommets > kMaxTableVertices) plan.passes = passes_form::list;
-  plan.draws = draws_files(cl) || cl.html;
+  if (!alone && !plan.matrices) {
+    plan.matrices_note = "matrices non affichées (" + std::to_string(dj.nbSommets) + " sommets, plus de " +
+                         std::to_string(kMaxMatrixVertices) + ")";
+  }
+  const bool table = dj.nbSommets <= kMaxTableVertices;
+  const bool asked_passes = plan.passes != passes_form::none;
+  if (plan.passes == passes_form::table && !table) plan.passes = passes_form::list;
+  // The table is cut at the terminal's width where it goes to one.
+  if (plan.passes == passes_form::table && output_is_terminal()) plan.table_width = output_width();
+  plan.layout = table ? page_layout::table : page_layout::list;
+  const bool draws = writes_files(plan.outputs);
 
   // With a negative value Dijkstra's costs may not be the best ones: the
   // exact ones are printed, or compared with them where that costs less than
   // the rest of the run.
-  const bool negative = !cl.exact && has_negative_value(dj);
+  const bool negative = !plan.exact && has_negative_value(dj);
   const uint64_t arcs = considered_arcs(dj);
   plan.compare = negative && arcs <= kMaxComparedArcs;
-  plan.unchecked = negative && !plan.compare;
-  plan.needs.exact = cl.exact || plan.compare;
-  plan.exact_budget = cl.exact ? std::numeric_limits<uint64_t>::max()
-                               : kComparisonOffersPerArc * (static_cast<uint64_t>(std::max(dj.nbSommets, 0)) + arcs);
-  plan.needs.passes = cl.passes != passes_form::none || cl.html;
+  if (negative && !plan.compare) plan.unchecked_note = dijkstra_unchecked(kMaxComparedArcs);
+  plan.needs.exact = plan.exact || plan.compare;
+  plan.exact_budget = plan.exact ? std::numeric_limits<uint64_t>::max()
+                                 : kComparisonOffersPerArc * (static_cast<uint64_t>(std::max(dj.nbSommets, 0)) + arcs);
+  plan.needs.passes = asked_passes || plan.outputs.page.has_value();
 
   if (alone) {
     plan.lines = cost_lines::none;
-  } else if (cl.exact) {
-    plan.lines = cost_lines::exact;
-  } else if (cl.paths) {
+  } else if (plan.exact) {
+    plan.lines = plan.paths ? cost_lines::exact_paths : cost_lines::exact;
+  } else if (plan.paths) {
     plan.lines = cost_lines::paths;
-  } else if (plan.needs.passes || plan.draws || plan.compare) {
+  } else if (plan.needs.passes || draws || plan.compare) {
     plan.lines = cost_lines::costs;
   } else {
     plan.lines = cost_lines::module;
   }
   plan.model = plan.lines != cost_lines::module;
-  return plan;
+  return "";
 }

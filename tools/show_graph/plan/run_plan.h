@@ -1,54 +1,89 @@
-// What a run of show_graph computes and prints, decided once from its
-// command line and the graph read.
+// What a run of show_graph does, decided once: from its command line before
+// anything is read (plan_command_line()), then from the graph read
+// (plan_graph()), and for its drawings from the best paths found
+// (drawing_plan.h). The run carries the plan out and reads nothing else:
+// every refusal is the plan's.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "main.h"
 #include "model/run_model.h"
+#include "page/html_page.h"
 #include "plan/command_line.h"
-
-// Above this many vertices the n x n matrices are neither readable nor cheap
-// (two of 2000 x 2000 cells already take 32 MB); the best path costs are
-// printed whatever the size.
-inline constexpr int32_t kMaxMatrixVertices = 2000;
+#include "plan/start_vertex.h"
+#include "text/passes_table.h"
 
 // The best path lines a run prints.
 enum class cost_lines {
-  module,  // djikstra() prints them: nothing else needs the best paths
-  costs,   // from the model, as djikstra() prints them
-  paths,   // each followed by its path (--chemins)
-  exact,   // the exact costs (--bellman-ford), with their paths under --chemins
-  none,    // the passes alone (CSV, Markdown, LaTeX)
+  module,       // djikstra() prints them: nothing else needs the best paths
+  costs,        // from the model, as djikstra() prints them
+  paths,        // each followed by its path (--chemins)
+  exact,        // the exact costs (--bellman-ford)
+  exact_paths,  // the exact costs, each best one followed by its path (--bellman-ford --chemins)
+  none,         // the passes alone (CSV, Markdown, LaTeX)
 };
 
-// The work the default run gives the exact costs it compares Dijkstra's
-// with, in arcs offered per vertex and arc considered: a few suffice on
-// most graphs; past it the comparison is left out, and a line says so.
-inline constexpr uint64_t kComparisonOffersPerArc = 20;
+// The files a run writes; each is asked for when its option is given.
+struct run_outputs {
+  std::optional<std::string> dot, svg, png;
+  std::optional<std::string> page;  // --html
+};
+
+// Whether `out` asks for any file.
+bool writes_files(const run_outputs& out);
 
 struct run_plan {
-  bool echo = true;               // the vertex count echo
-  bool matrices = true;           // both matrices; false above kMaxMatrixVertices or for the passes alone
-  bool matrices_skipped = false;  // the matrices are left out for the graph's size, which a line says
+  // From the command line.
+  std::string file;                  // the graph's, "-" for standard input
+  bool check_only = false;           // --verifier: the findings and their count, nothing else
+  bool start_given = false;          // a start outside the graph is refused only when given
+  start_vertex start;                // 0 where none is given
+  std::optional<std::string> names;  // the file of --noms
+  bool paths = false;                // --chemins: each cost line followed by its path
+  bool exact = false;                // --bellman-ford: the exact costs in the cost lines
+  run_outputs outputs;
+  bool tree = false;  // the files draw the best-path tree alone
+  page_kind page = page_kind::demonstration;
+
+  // From the graph read.
+  bool echo = true;           // the vertex count echo
+  bool matrices = true;       // both matrices; false for a graph too big or for the passes alone
+  std::string matrices_note;  // the line that says the matrices are left out for the graph's size
   cost_lines lines = cost_lines::module;
   bool model = false;  // the run needs the model of the run
   model_needs needs;
-  bool compare = false;                    // Dijkstra's costs are compared with the exact ones, on standard error
-  bool unchecked = false;                  // negative values, too many arcs to compare: a line says so
-  uint64_t exact_budget = 0;               // the arcs the exact costs may offer: unbounded for --bellman-ford
-  passes_form passes = passes_form::none;  // table, list or CSV, resolved for the graph's size
-  bool draws = false;                      // a drawing or a page
+  bool compare = false;                     // Dijkstra's costs are compared with the exact ones, on standard error
+  std::string unchecked_note;               // the line that says they are not, for the graph's size
+  uint64_t exact_budget = 0;                // the arcs the exact costs may offer: unbounded for --bellman-ford
+  passes_form passes = passes_form::none;   // as asked, then for the graph's size: a table too wide comes as a list
+  std::size_t table_width = kWholeWidth;    // the width the table is cut at: the terminal's, whole elsewhere
+  page_layout layout = page_layout::table;  // the page's
 };
 
-// plan_run()
+// plan_command_line()
 //
-// The plan of a run of `cl` (not --verifier) on the graph `dj` read:
-// with a negative value, the default run compares Dijkstra's costs with the
-// exact ones up to kMaxComparedArcs arcs considered; the passes come as a
-// list above kMaxTableVertices vertices unless a form that comes alone
-// (CSV, Markdown, LaTeX) is asked for.
-run_plan plan_run(const command_line& cl, const graphe& dj);
+// Sets in `plan` what `cl` asks for, before anything is read, and returns
+// the line that refuses it, empty if none does: options that do not go
+// together (combination_fault()), pictures in a build that cannot draw, an
+// output over the input or over a file of another kind (output_refusal()),
+// a start that is not an integer.
+std::string plan_command_line(const command_line& cl, run_plan& plan);
+
+// plan_graph()
+//
+// Completes `plan`, made by plan_command_line(), for the graph `dj` read,
+// and returns the line that refuses the run, empty if none does: a start
+// given outside the graph, best paths too big for the memory the run can
+// have, an exercise or a table alone on standard output past its size. With
+// a negative value the default run compares Dijkstra's costs with the exact
+// ones up to kMaxComparedArcs arcs considered; the passes come as a list
+// above kMaxTableVertices vertices unless a form that comes alone (CSV,
+// Markdown, LaTeX) is asked for.
+std::string plan_graph(run_plan& plan, const graphe& dj);
 
 // The arcs the best paths consider.
 uint64_t considered_arcs(const graphe& dj);

@@ -16,14 +16,12 @@
 #include "console/progress_during.h"
 #include "console/progress_text.h"
 #include "console/report.h"
-#include "console/terminal.h"
 #include "console/writing_progress.h"
 #include "drawing/dot_drawing.h"
 #include "drawing/render.h"
 #include "files/file_error.h"
 #include "files/held_echo.h"
 #include "files/names_file.h"
-#include "files/output_guard.h"
 #include "files/reading_progress.h"
 #include "files/standard_input.h"
 #include "files/whole_file_write.h"
@@ -31,9 +29,8 @@
 #include "model/wording.h"
 #include "page/html_page.h"
 #include "plan/command_line.h"
-#include "plan/memory_need.h"
+#include "plan/drawing_plan.h"
 #include "plan/run_plan.h"
-#include "plan/start_vertex.h"
 #include "text/exact_cost_lines.h"
 #include "text/findings.h"
 #include "text/passes_csv.h"
@@ -99,75 +96,57 @@ uint64_t exact_lines(const cheminsExacts& exact, bool paths) {
   return lines;
 }
 
-// The DOT text of the drawing: of the best-path tree alone, or of the graph.
-std::string drawing_of(bool tree, const run_model& m) { return tree ? dot_tree_drawing(m) : dot_drawing(m); }
-
-// What the page shows of the drawing, or why it has none.
-struct page_picture {
-  std::string absent;  // why the page has no drawing
-  bool tree = false;
-};
-
-// The page's drawing: the full one, or the tree with --arbre or where the
-// full one is `refused` for its size.
-page_picture page_choice(const command_line& cl, const parcours& paths, const std::string& refused) {
-  page_picture page;
-  page.tree = cl.tree || !refused.empty();
-  page.absent = page.tree && !cl.tree ? tree_drawing_refusal(paths) : refused;
-  if (!can_render()) page.absent = "cette version de show_graph ne sait pas dessiner (elle est faite sans Graphviz)";
-  return page;
+// The DOT text of a drawing that shows `shows` of the run `m`.
+std::string drawing_of(drawing_shows shows, const run_model& m) {
+  return shows == drawing_shows::tree ? dot_tree_drawing(m) : dot_drawing(m);
 }
 
-// Writes the page of --html, its drawing `page` made into `drawn` (null
-// where it has none); returns false, after saying why, if it cannot.
-bool write_page(const command_line& cl, const run_model& m, const page_picture& page, const picture* drawn) {
+// Writes the page of `plan` to `file`, its picture `drawn` (null where it
+// has none) as `drawings` planned it; returns false, after saying why, if it
+// cannot.
+bool write_page(const run_plan& plan, const std::string& file, const run_model& m, const drawing_plan& drawings,
+                const picture* drawn) {
   page_drawing drawing;
-  drawing.tree = page.tree;
-  drawing.absent = page.absent;
+  drawing.tree = drawings.page_tree;
+  drawing.absent = drawings.page_absent;
   if (drawn != nullptr && drawn->drawn) drawing.svg = drawn->bytes;
   if (drawn != nullptr && !drawn->drawn) drawing.absent = "Graphviz n'a pas pu faire le dessin";
-  const std::string text = html_page(m, drawing, cl.exercise ? page_kind::exercise : page_kind::demonstration);
-  if (const std::string why = write_whole_file(*cl.html, text); !why.empty()) {
-    report("impossible d'écrire le fichier " + quoted(*cl.html) + " : " + why);
+  const std::string text = html_page(m, drawing, plan.page, plan.layout);
+  if (const std::string why = write_whole_file(file, text); !why.empty()) {
+    report("impossible d'écrire le fichier " + quoted(file) + " : " + why);
     return false;
   }
   return true;
 }
 
-// Writes the drawings and the page asked for, of the run `m`; returns false
-// if one of them was not made, each such fault said in one line. Graphviz
-// lays out one drawing: the files' or, where those are refused, the page's
-// tree.
-bool draw(const command_line& cl, const graphe& dj, const run_model& m, progress& shown) {
-  const bool files = draws_files(cl);
-  const std::string refused = cl.tree ? tree_drawing_refusal(m.paths) : full_drawing_refusal(dj);
+// Writes the drawings and the page that `plan` asks for, of the run `m`, as
+// `drawings` planned them; returns false if one of them was not made, each
+// such fault said in one line. Graphviz lays out one drawing: the files' or,
+// where those are refused, the page's tree.
+bool draw(const run_plan& plan, const drawing_plan& drawings, const run_model& m, progress& shown) {
+  const run_outputs& out = plan.outputs;
   bool made = true;
-  std::string dot;
-  if (files && !refused.empty()) {
-    report(refused);
+  if (!drawings.refusal.empty()) {
+    report(drawings.refusal);
     made = false;
-  } else if (files) {
-    dot = drawing_of(cl.tree, m);
   }
-  if (cl.dot && !dot.empty()) {
-    if (const std::string why = write_whole_file(*cl.dot, dot); !why.empty()) {
-      report("impossible d'écrire le fichier " + quoted(*cl.dot) + " : " + why);
+  std::string dot;
+  if (drawings.files != drawing_shows::nothing) dot = drawing_of(drawings.files, m);
+  if (out.dot && !dot.empty()) {
+    if (const std::string why = write_whole_file(*out.dot, dot); !why.empty()) {
+      report("impossible d'écrire le fichier " + quoted(*out.dot) + " : " + why);
       made = false;
     }
   }
   std::vector<picture> pictures;
   if (!dot.empty()) {
-    if (cl.svg) pictures.push_back(picture{"svg", *cl.svg});
-    if (cl.png) pictures.push_back(picture{"png", *cl.png});
+    if (out.svg) pictures.push_back(picture{"svg", *out.svg});
+    if (out.png) pictures.push_back(picture{"png", *out.png});
   }
-  page_picture page;
-  if (cl.html) {
-    page = page_choice(cl, m.paths, refused);
-    // Where the files are drawn, their drawing is the page's.
-    if (page.absent.empty()) {
-      if (dot.empty()) dot = drawing_of(page.tree, m);
-      pictures.push_back(picture{"svg", ""});  // the page's, last, with no file of its own
-    }
+  // Where the files are drawn, their drawing is the page's.
+  if (drawings.page != drawing_shows::nothing) {
+    if (dot.empty()) dot = drawing_of(drawings.page, m);
+    pictures.push_back(picture{"svg", ""});  // the page's, last, with no file of its own
   }
   if (!pictures.empty()) {
     progress_show(shown, progress_step::drawing, kDrawingText);
@@ -181,15 +160,17 @@ bool draw(const command_line& cl, const graphe& dj, const run_model& m, progress
       made = false;
     }
   }
-  if (cl.html) made = write_page(cl, m, page, page.absent.empty() ? &pictures.back() : nullptr) && made;
+  if (out.page) {
+    const picture* drawn = drawings.page != drawing_shows::nothing ? &pictures.back() : nullptr;
+    made = write_page(plan, *out.page, m, drawings, drawn) && made;
+  }
   return made;
 }
 
-// The lines of the passes in the form `form`; the table is cut at the
-// terminal's width where it goes to one, whole to a file or a pipe.
-std::vector<std::string> passes_lines(const run_model& m, passes_form form) {
+// The lines of the passes in the form `form`, a table cut at `width`.
+std::vector<std::string> passes_lines(const run_model& m, passes_form form, std::size_t width) {
   switch (form) {
-    case passes_form::table: return passes_table(m, output_is_terminal() ? output_width() : kWholeWidth);
+    case passes_form::table: return passes_table(m, width);
     case passes_form::list: return passes_list(m);
     case passes_form::csv: return passes_csv(m);
     case passes_form::markdown: return passes_markdown(m);
@@ -199,56 +180,26 @@ std::vector<std::string> passes_lines(const run_model& m, passes_form form) {
   return {};
 }
 
-// The name of the form `form` in the refusal of a table too big.
-const char* form_title(passes_form form) {
-  switch (form) {
-    case passes_form::markdown: return "Markdown";
-    case passes_form::latex: return "LaTeX";
-    case passes_form::csv:
-    case passes_form::table:
-    case passes_form::list:
-    case passes_form::none: break;
-  }
-  return "CSV";
-}
-
-// The run, its progress shown on `p`; `written` counts the lines of
-// standard output, which the run tells how many to expect.
+// The run of `cl`, its progress shown on `p`; `written` counts the lines of
+// standard output, which the run tells how many to expect. The command line
+// is read by the plan alone.
 int run(const command_line& cl, graphe& dj, progress& p, counted_output& written) {
-  if ((cl.svg || cl.png) && !can_render()) {
-    return fail(
-        "cette version de show_graph ne sait pas dessiner : --svg et --png demandent Graphviz (--dot reste possible)");
-  }
-  // Before anything is read or written: no output over the input, nor over a file of another kind.
-  if (const std::string refusal = output_refusal(outputs_of(cl), cl.file); !refusal.empty()) return fail(refusal);
-  if (cl.check) return check_only(cl.file, p);
-  const start_vertex start = read_start(cl.start.value_or("0"));
-  if (!start.integer) return fail("sommet de départ invalide " + quoted(*cl.start) + " (un entier est attendu)");
+  run_plan plan;
+  if (const std::string refusal = plan_command_line(cl, plan); !refusal.empty()) return fail(refusal);
+  if (plan.check_only) return check_only(plan.file, p);
 
   read_source source;
   held_echo echo(source);
   std::string why;
-  const verification v = read_quietly(dj, cl.file, p, source, echo, why);
-  if (!v.ouvert) return cannot_read(cl.file, why);
-  // Without a start given, a graph without vertices still shows what it has.
-  const bool inside = start.fits && start.value >= 0 && start.value < dj.nbSommets;
-  if (cl.start && !inside) return fail(start_outside_message(start, dj.nbSommets));
-  if (const std::string refusal = too_big_for_memory(dj, usable_memory()); !refusal.empty()) return fail(refusal);
-  if (cl.exercise && dj.nbSommets > kMaxExerciseVertices) {
-    return fail("exercice refusé : le graphe a " + std::to_string(dj.nbSommets) + " sommets, un exercice en a " +
-                std::to_string(kMaxExerciseVertices) + " au plus (--html seul en montre les étapes)");
-  }
+  const verification v = read_quietly(dj, plan.file, p, source, echo, why);
+  if (!v.ouvert) return cannot_read(plan.file, why);
+  if (const std::string refusal = plan_graph(plan, dj); !refusal.empty()) return fail(refusal);
   std::optional<vertex_names> names;
-  if (cl.names && !(names = load_vertex_names(*cl.names, dj.nbSommets))) return kStatusFailed;
-  const run_plan plan = plan_run(cl, dj);
-  if (passes_alone(plan.passes) && static_cast<std::size_t>(std::max(dj.nbSommets, 0)) > kMaxCsvVertices) {
-    return fail(std::string("étapes en ") + form_title(plan.passes) + " refusées : le graphe a " +
-                std::to_string(dj.nbSommets) + " sommets, un tableau en montre " + std::to_string(kMaxCsvVertices) +
-                " au plus (--etapes=liste les montre toutes)");
-  }
+  if (plan.names && !(names = load_vertex_names(*plan.names, dj.nbSommets))) return kStatusFailed;
   if (v.nbErreurs + v.nbAvertissements > 0) {
-    report("vérification " + checked_file(cl.file) + " : " + findings_summary(v));
+    report("vérification " + checked_file(plan.file) + " : " + findings_summary(v));
   }
+  const int32_t start = plan.start.value;
 
   // The lines to come: the echo and a cost line per vertex, and below, the
   // matrices and the paths where they are printed.
@@ -264,9 +215,8 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
     matriceVal(dj);
     printMatriceAdj(dj.matrixAdj, dj);
     printMatriceVal(dj.matrixVal, dj);
-  } else if (plan.matrices_skipped) {
-    report("matrices non affichées (" + std::to_string(dj.nbSommets) + " sommets, plus de " +
-           std::to_string(kMaxMatrixVertices) + ")");
+  } else if (!plan.matrices_note.empty()) {
+    report(plan.matrices_note);
   }
   progress_show(p, progress_step::computing, kComputingText);
   // The best paths are computed once, for every output that shows them;
@@ -275,11 +225,11 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
   // they last.
   std::optional<run_model> m;
   if (plan.model) {
-    m = make_run_model(dj, start.value, model_needs{plan.needs.passes, false});
+    m = make_run_model(dj, start, model_needs{plan.needs.passes, false});
     if (plan.needs.exact) {
       cheminsExacts exact;
       progress_during(p, progress_step::exact_costs, kExactCostsText,
-                      [&] { exact = meilleursCheminsExacts(dj, start.value, plan.exact_budget); });
+                      [&] { exact = meilleursCheminsExacts(dj, start, plan.exact_budget); });
       // Past its budget the comparison is left out; --bellman-ford has none.
       if (exact.complet) {
         set_exact_costs(*m, std::move(exact));
@@ -290,32 +240,34 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
   }
   if (m) {
     m->verdict = v;
-    m->source = cl.file;
+    m->source = plan.file;
     if (names) m->names = std::move(*names);
+    m->comparison_note = m->exact_given_up ? dijkstra_not_compared() : plan.unchecked_note;
   }
 
   switch (plan.lines) {
-    case cost_lines::module: djikstra(dj, start.value); break;
+    case cost_lines::module: djikstra(dj, start); break;
     case cost_lines::costs: print_costs(m->paths); break;
     case cost_lines::paths:
       written.expected += path_lines(m->paths);
       print_costs_and_paths(*m);
       break;
     case cost_lines::exact:
-      written.expected += exact_lines(*m->exact, cl.paths);
-      print_exact_costs(*m, cl.paths);
+    case cost_lines::exact_paths: {
+      const bool paths = plan.lines == cost_lines::exact_paths;
+      written.expected += exact_lines(*m->exact, paths);
+      print_exact_costs(*m, paths);
       break;
+    }
     case cost_lines::none: break;
   }
-  if (plan.compare && m->exact_given_up) {
-    report(dijkstra_not_compared());
+  if (const std::string& note = m ? m->comparison_note : plan.unchecked_note; !note.empty()) {
+    report(note);
   } else if (plan.compare) {
     if (const std::string errors = dijkstra_errors(*m); !errors.empty()) report(errors);
-  } else if (plan.unchecked) {
-    report(dijkstra_unchecked());
   }
   if (plan.passes != passes_form::none) {
-    const std::vector<std::string> lines = passes_lines(*m, plan.passes);
+    const std::vector<std::string> lines = passes_lines(*m, plan.passes, plan.table_width);
     // Below the other results, the passes stand apart after an empty line.
     const bool apart = !passes_alone(plan.passes);
     if (!lines.empty()) {
@@ -324,7 +276,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
       for (const std::string& line : lines) write_at_once(line);
     }
   }
-  if (plan.draws && !draw(cl, dj, *m, p)) return kStatusFailed;
+  if (writes_files(plan.outputs) && !draw(plan, plan_drawings(plan, *m), *m, p)) return kStatusFailed;
   return 0;
 }
 

@@ -185,28 +185,4 @@ TEST(DotTreeDrawing, DrawsTheVerticesReachedAndTheArcsOfTheTree) {
             (std::vector<std::string>{"a1 purple", "a2 purple"}));
 }
 
-TEST(DrawingRefusal, RefusesWhatIsTooBigAndPointsToTheTree) {
-  graphe wide = graph_of(kMaxDrawnVertices, {}, 0);
-  EXPECT_EQ(full_drawing_refusal(wide), "");
-  wide.nbSommets += 1;
-  EXPECT_EQ(full_drawing_refusal(wide),
-            "dessin refusé : le graphe a 301 sommets, un dessin en montre 300 au plus (--arbre dessine l'arbre des "
-            "meilleurs chemins)");
-  const graphe dense = graph_of(2, std::vector<arc>(kMaxDrawnArcs + 1, arc{0, 1, 1}), 1001);
-  EXPECT_EQ(full_drawing_refusal(dense),
-            "dessin refusé : le graphe a 1001 arcs, un dessin en montre 1000 au plus (--arbre dessine l'arbre des "
-            "meilleurs chemins)");
-
-  // A chain: every vertex reached.
-  for (const int32_t n : {static_cast<int32_t>(kMaxTreeVertices), static_cast<int32_t>(kMaxTreeVertices) + 1}) {
-    std::vector<arc> chain;
-    for (int32_t v = 0; v + 1 < n; ++v) chain.push_back({v, 1, v + 1});
-    const graphe dj = graph_of(n, chain, n - 1);
-    EXPECT_EQ(tree_drawing_refusal(meilleursChemins(dj, 0)),
-              n == static_cast<int32_t>(kMaxTreeVertices)
-                  ? ""
-                  : "dessin refusé : l'arbre des meilleurs chemins a 2501 sommets, un dessin en montre 2500 au plus");
-  }
-}
-
 }  // namespace

@@ -22,11 +22,12 @@ graphe sample() { return sample_graph(); }
 
 // The page of the run `m` of `dj`, read from `file` with the verdict `v`.
 std::string page_of(const std::string& file, const graphe& dj, const verification& v, run_model m,
-                    const page_drawing& drawing, page_kind kind = page_kind::demonstration) {
+                    const page_drawing& drawing, page_kind kind = page_kind::demonstration,
+                    page_layout layout = page_layout::table) {
   m.graph = &dj;
   m.verdict = v;
   m.source = file;
-  return html_page(m, drawing, kind);
+  return html_page(m, drawing, kind, layout);
 }
 
 // The states as letters, one a vertex: c courant, f fixe, a atteint, i
@@ -268,7 +269,8 @@ TEST(HtmlPage, ListsThePassesOfAGraphTooWideForATable) {
   std::vector<arc> chain;
   for (int32_t v = 0; v + 1 < 40; ++v) chain.push_back({v, 1, v + 1});
   const graphe dj = make_graph(40, chain);
-  const std::string page = page_of("chaine.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), drawn());
+  const std::string page = page_of("chaine.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), drawn(),
+                                   page_kind::demonstration, page_layout::list);
   EXPECT_EQ(page.find("<table class=\"tableau-etapes\">"), std::string::npos);
   EXPECT_NE(page.find("<pre data-etape=\"0\" class=\"courante\">départ : 0\n</pre>"), std::string::npos);
   EXPECT_EQ(page.find("<pre data-etape=\"40\""), std::string::npos);
@@ -304,7 +306,8 @@ TEST(HtmlPage, StaysSmallForTheLargestGraphWithMatrices) {
   const graphe dj = make_graph(2000, arcs);
   page_drawing none;
   none.absent = "dessin refusé";
-  const std::string page = page_of("grand.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), none);
+  const std::string page = page_of("grand.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), none,
+                                   page_kind::demonstration, page_layout::list);
   EXPECT_LT(page.size(), 1000000U);
 }
 

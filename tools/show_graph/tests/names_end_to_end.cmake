@@ -15,9 +15,12 @@ add_show_graph_test(ShowGraph.NamesTheVerticesInThePassesAndTheDrawing DIRECTORY
   STDOUT ${data}/negatif_named.out STDERR ${data}/negatif_named.err
   DEFINES -DDOT=${made}/negatif_named.dot -DDOT_EXPECTED=${data}/negatif_named.dot
   ARGS --chemins --etapes=liste --noms negatif_noms.txt --dot ${made}/negatif_named.dot negatif.txt)
-add_show_graph_test(ShowGraph.NamesTheVerticesOfTheExactPathsAndTheTable DIRECTORY ${data}
-  STDOUT ${data}/negatif_named_exact.out STDERR ${data}/negatif_exact.err
-  ARGS --bellman-ford --chemins --etapes --noms negatif_noms.txt negatif.txt)
+add_show_graph_test(ShowGraph.NamesTheVerticesOfTheExactPaths DIRECTORY ${data}
+  STDOUT ${data}/negatif_named_exact_paths.out STDERR ${data}/negatif_exact.err
+  ARGS --bellman-ford --chemins --noms negatif_noms.txt negatif.txt)
+add_show_graph_test(ShowGraph.NamesTheVerticesOfTheTable DIRECTORY ${data}
+  STDOUT ${data}/negatif_named_table.out STDERR ${data}/negatif_named.err
+  ARGS --etapes --noms negatif_noms.txt negatif.txt)
 
 # The module's lines are the same with names and without.
 function(add_module_lines_test name dir name_shown names)

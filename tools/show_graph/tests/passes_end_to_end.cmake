@@ -101,6 +101,20 @@ add_show_graph_test(ShowGraph.PrintsTheSampleAlikeWithTheExactCosts DIRECTORY ${
 
 add_show_graph_test(ShowGraph.RefusesAnotherFormOfThePasses STDERR ${data}/steps_form.err STATUS 2
   ARGS --etapes=grille ${sample})
+# A form that comes alone on standard output has no cost lines for the paths
+# to follow, and the passes are Dijkstra's, not the exact costs': each such
+# pair is refused rather than one of its options dropped.
+foreach(form IN ITEMS CSV Markdown LaTeX)
+  string(TOLOWER ${form} name)
+  add_show_graph_test(ShowGraph.RefusesThePathsWithThePassesAs${form} DIRECTORY ${examples}
+    STDERR ${data}/paths_with_${name}.err STATUS 2 ARGS --etapes=${name} --chemins exemple.txt)
+endforeach()
+add_show_graph_rows(ShowGraph.RefusesTheExactCostsWithThePasses
+  "AsATable --etapes ${sample}"
+  "AsAList --etapes=liste ${sample}"
+  "AsCSV --etapes=csv ${sample}"
+  "WithNames --chemins --etapes --noms negatif_noms.txt negatif.txt"
+  COMMON DIRECTORY ${data} STDERR ${data}/exact_with_steps.err STATUS 2 ARGS --bellman-ford)
 add_show_graph_rows(ShowGraph.RefusesTheCheckWith
   "ThePasses --etapes exemple.txt"
   "TheExactCosts --bellman-ford exemple.txt"

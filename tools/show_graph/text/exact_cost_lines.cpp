@@ -75,10 +75,10 @@ std::string cost_difference_sentence(const run_model& m, const cost_difference& 
          std::to_string(d.best);
 }
 
-std::string dijkstra_unchecked() {
+std::string dijkstra_unchecked(uint64_t compared_arcs) {
   return "valeurs négatives : les coûts affichés par la méthode de Dijkstra peuvent ne pas être les meilleurs ; "
          "au-delà de " +
-         std::to_string(kMaxComparedArcs) + " arcs, show_graph ne les compare pas aux coûts exacts " +
+         std::to_string(compared_arcs) + " arcs, show_graph ne les compare pas aux coûts exacts " +
          "(show_graph --bellman-ford les calcule)";
 }
 

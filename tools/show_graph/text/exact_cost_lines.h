@@ -8,11 +8,6 @@
 #include "main.h"
 #include "model/run_model.h"
 
-// Above this many arcs considered the default run does not compute the exact
-// costs to compare them with Dijkstra's: they may cost much more than the
-// rest of the run.
-inline constexpr uint64_t kMaxComparedArcs = 1'000'000;
-
 // Prints for every vertex v in ascending order " Meilleurs chemin : v = c"
 // with its exact cost c, from the exact costs of the run `m`, "aucun" where no path reaches v and "-infini" where
 // a cycle of negative total leads to it; with `paths`, after each vertex with
@@ -39,10 +34,10 @@ std::string dijkstra_errors(const run_model& m);
 // difference). The console's line and the page both say it.
 std::string cost_difference_sentence(const run_model& m, const cost_difference& d);
 
-// The line said instead when the graph has more than kMaxComparedArcs arcs
-// considered.
-std::string dijkstra_unchecked();
+// The line said instead when the graph has more than `compared_arcs` arcs
+// considered, past which the exact costs are not computed to compare them.
+std::string dijkstra_unchecked(uint64_t compared_arcs);
 
 // The line said instead when the exact costs would take more than the
-// default run gives them (kComparisonOffersPerArc).
+// default run gives them.
 std::string dijkstra_not_compared();

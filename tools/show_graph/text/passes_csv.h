@@ -6,10 +6,6 @@
 
 #include "model/run_model.h"
 
-// Above this many vertices the passes are not written as CSV: a table of
-// the square of the vertices, which no spreadsheet reads.
-inline constexpr std::size_t kMaxCsvVertices = 2000;
-
 // What ends a record as the program writes it, so that the file holds CR LF:
 // Windows' console stream writes a line end as CR LF itself.
 #if defined(_WIN32)

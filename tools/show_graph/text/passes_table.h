@@ -8,10 +8,6 @@
 
 #include "model/run_model.h"
 
-// Above this many vertices a table is no longer read: the passes come as a
-// list.
-inline constexpr int32_t kMaxTableVertices = 30;
-
 // No limit to the width of a table: one table, whatever its width.
 inline constexpr std::size_t kWholeWidth = static_cast<std::size_t>(-1);
 

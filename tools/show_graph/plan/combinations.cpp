@@ -1,0 +1,32 @@
+#include "plan/combinations.h"
+
+namespace {
+
+std::string fault_of(const command_line& cl) {
+  if (cl.check && (cl.start || cl.paths || cl.passes != passes_form::none || cl.exact || draws_files(cl) || cl.tree ||
+                   cl.html || cl.names || cl.exercise)) {
+    return "--verifier ne prend que FICHIER, sans SOMMET ni autre option";
+  }
+  if (cl.tree && !(draws_files(cl) || cl.html)) return "--arbre va avec --dot, --svg, --png ou --html";
+  if (cl.exercise && !cl.html) return "--exercice va avec --html";
+  // The tree alone would show the answer of every pass at once.
+  if (cl.exercise && cl.tree) return "--exercice ne va pas avec --arbre, dont le dessin donne les réponses";
+  // A form that comes alone has no cost lines for the paths to follow.
+  if (cl.paths && passes_alone(cl.passes)) {
+    return "--etapes=" + std::string(form_name(cl.passes)) +
+           " ne va pas avec --chemins : le tableau vient seul sur la sortie standard";
+  }
+  // The passes shown are those of Dijkstra's method, whose costs
+  // --bellman-ford replaces.
+  if (cl.exact && cl.passes != passes_form::none) {
+    return "--bellman-ford ne va pas avec --etapes, dont les étapes sont celles de la méthode de Dijkstra";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string combination_fault(const command_line& cl) {
+  const std::string fault = fault_of(cl);
+  return fault.empty() ? fault : fault + kHelpHint;
+}
