@@ -1,13 +1,12 @@
 #include "model/vertex_names.h"
 
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "main.h"
+#include "model/name_rules.h"
 #include "model/wording.h"
 
 namespace {
@@ -36,68 +35,6 @@ std::vector<field> fields_of(std::string_view line) {
 }
 
 bool blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
-
-// The position of the first byte of `text` that does not belong to a
-// well-formed UTF-8 character (overlong forms, surrogates and code points
-// past U+10FFFF included), or npos.
-std::size_t first_invalid_utf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t more = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    if (c >= 0xC2 && c <= 0xDF) {
-      more = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      more = 2;
-      if (c == 0xE0) low = 0xA0;
-      if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      more = 3;
-      if (c == 0xF0) low = 0x90;
-      if (c == 0xF4) high = 0x8F;
-    } else {
-      return i;
-    }
-    for (std::size_t k = 1; k <= more; ++k) {
-      if (i + k >= text.size()) return i;
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return i;
-    }
-    i += more + 1;
-  }
-  return std::string_view::npos;
-}
-
-// The position of the first control character of `text`, or npos.
-std::size_t first_control(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x20 || c == 0x7F) return i;
-  }
-  return std::string_view::npos;
-}
-
-// "U+0007": a character's code as Unicode names it.
-std::string code_of(unsigned char c) {
-  const char* const digits = "0123456789ABCDEF";
-  return std::string("U+00") + digits[c >> 4] + digits[c & 0xF];
-}
-
-// The decimal number `text` ("-71.06", "+4.2e1"), if it is one and finite.
-std::optional<double> coordinate(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() == '+') return std::nullopt;
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 // "12" or "-3" as an integer, if it is one: an optional sign and decimal
 // digits only.
@@ -218,7 +155,7 @@ names_reading read_vertex_names(std::istream& in, int32_t vertex_count) {
     }
     if (has_place) {
       const char* const axes[] = {"la longitude (x)", "la latitude (y)"};
-      const double limits[] = {180, 90};
+      const double limits[] = {kMaxLongitude, kMaxLatitude};
       double values[2] = {0, 0};
       for (std::size_t a = 0; a < 2; ++a) {
         const field& c = f[2 + a];

@@ -1,0 +1,29 @@
+// How a vertex's name and place are written, in a names file or in the cells
+// of a road table: the rules both readers apply, written once.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The position of the first byte of `text` that does not belong to a
+// well-formed UTF-8 character (overlong forms, surrogates and code points
+// past U+10FFFF included), or npos.
+std::size_t first_invalid_utf8(std::string_view text);
+
+// The position of the first control character of `text` (below U+0020, or
+// U+007F), or npos.
+std::size_t first_control(std::string_view text);
+
+// "U+0007": a character's code as Unicode names it.
+std::string code_of(unsigned char c);
+
+// The decimal number `text` ("-71.06", "+4.2e1"), if it is one and finite;
+// the point is its only decimal mark.
+std::optional<double> coordinate(std::string_view text);
+
+// The bounds of a place in degrees: a longitude lies within -180 to 180, a
+// latitude within -90 to 90.
+inline constexpr double kMaxLongitude = 180;
+inline constexpr double kMaxLatitude = 90;
