@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <utility>
 
-std::vector<pass_question> pass_questions(const graphe& dj, const run_model& m) {
+std::vector<pass_question> pass_questions(const run_model& m) {
+  const graphe& dj = *m.graph;
   std::vector<pass_question> questions;
   pass_view view = first_pass(m);
   const std::size_t n = view.vertices.size();

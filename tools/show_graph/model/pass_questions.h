@@ -37,7 +37,7 @@ struct pass_question {
 
 // pass_questions()
 //
-// The questions of every pass of `m` after pass 0, the run of `dj` with its
-// passes. Time: O(m) to sort the arcs by their first vertex, then the arcs
+// The questions of every pass of `m` after pass 0, the run of its graph with
+// its passes. Time: O(m) to sort the arcs by their first vertex, then the arcs
 // of each vertex expanded and O(n) per pass.
-std::vector<pass_question> pass_questions(const graphe& dj, const run_model& m);
+std::vector<pass_question> pass_questions(const run_model& m);

@@ -16,6 +16,7 @@
 #include "text/exact_cost_lines.h"
 #include "text/findings.h"
 #include "text/passes_grid.h"
+#include "text/passes_list.h"
 #include "text/passes_table.h"
 
 namespace {
@@ -150,11 +151,7 @@ passes_rows rows_of(const run_model& m, page_layout layout) {
   if (rows.table) {
     rows.grid = grid_of_passes(m);
   } else {
-    for (const std::vector<std::string>& lines : passes_list_blocks(m)) {
-      std::string block;
-      for (const std::string& line : lines) block += line;
-      rows.blocks.push_back(block);
-    }
+    rows.blocks = passes_list_blocks(m);
   }
   return rows;
 }
@@ -188,13 +185,12 @@ std::string last_column(const run_model& m, std::size_t v, bool paths);
 // predecessors lead ("trouve", "boucle", "absent"); the costs' panel of the
 // last pass; what is said of negative values; with names, each vertex's
 // name or number. O(n + m), and the table's cells, the questions' offers.
-std::string passes_json(const graphe& dj, const run_model& m, const passes_rows& rows, page_kind kind,
-                        bool negative_values) {
+std::string passes_json(const run_model& m, const passes_rows& rows, page_kind kind, bool negative_values) {
   const std::size_t n = m.paths.chemin.size();
   const bool exercise = kind == page_kind::exercise;
   std::string json = "{\"depart\":" + number(int64_t{m.start}) + ",\"sommets\":" + number(n) +
                      ",\"exercice\":" + (exercise ? "true" : "false") + ",\"etapes\":[";
-  const std::vector<pass_question> questions = exercise ? pass_questions(dj, m) : std::vector<pass_question>{};
+  const std::vector<pass_question> questions = exercise ? pass_questions(m) : std::vector<pass_question>{};
   pass_view view = first_pass(m);
   bool first = true;
   do {
@@ -523,10 +519,9 @@ std::string html_page(const run_model& m, const page_drawing& drawing, page_kind
   if (!v.constats.empty() || v.nbErreurs + v.nbAvertissements > 0) html += findings_html(v);
   html += "</main>\n";
   if (stepped) {
-    html +=
-        "<script type=\"application/json\" id=\"donnees-etapes\">" +
-        json_in_script(passes_json(dj, m, rows, exercise ? page_kind::exercise : page_kind::demonstration, negative)) +
-        "</script>\n<script>\n" + page_script() + "</script>\n";
+    html += "<script type=\"application/json\" id=\"donnees-etapes\">" +
+            json_in_script(passes_json(m, rows, exercise ? page_kind::exercise : page_kind::demonstration, negative)) +
+            "</script>\n<script>\n" + page_script() + "</script>\n";
   }
   return html + "</body>\n</html>\n";
 }

@@ -35,6 +35,7 @@
 #include "text/findings.h"
 #include "text/passes_csv.h"
 #include "text/passes_latex.h"
+#include "text/passes_list.h"
 #include "text/passes_markdown.h"
 #include "text/passes_table.h"
 #include "text/paths.h"
@@ -76,18 +77,18 @@ int check_only(const std::string& file, progress& p) {
   const verification v = check_showing_progress(file, p, why);
   if (!v.ouvert) return cannot_read(file, why);
   // Compilers name standard input so in their findings.
-  print_findings(v, file == kStandardInput ? "<stdin>" : file);
+  write_each(findings_lines(v, file == kStandardInput ? "<stdin>" : file));
   return v.nbErreurs > 0 ? kStatusFound : 0;
 }
 
 // The lines the matrices take: a heading and a row per vertex, each.
 uint64_t matrix_lines(const graphe& dj) { return 2 + 2 * static_cast<uint64_t>(std::max(dj.nbSommets, 0)); }
 
-// The lines of the paths that print_costs_and_paths() adds: one per vertex
+// The lines of the paths that cost_and_path_lines() adds: one per vertex
 // reached.
 uint64_t path_lines(const parcours& p) { return p.enterInGraph ? reached_count(p) : 0; }
 
-// The lines print_exact_costs() prints.
+// The lines of the exact costs, with their paths or not.
 uint64_t exact_lines(const cheminsExacts& exact, bool paths) {
   uint64_t lines = exact.sommets.size() + (exact.cycleNegatif.empty() ? 0 : 1);
   if (paths)
@@ -167,17 +168,38 @@ bool draw(const run_plan& plan, const drawing_plan& drawings, const run_model& m
   return made;
 }
 
-// The lines of the passes in the form `form`, a table cut at `width`.
+// The lines of the passes in a form that a table's size bounds: `form`, a
+// table cut at `width`.
 std::vector<std::string> passes_lines(const run_model& m, passes_form form, std::size_t width) {
   switch (form) {
     case passes_form::table: return passes_table(m, width);
-    case passes_form::list: return passes_list(m);
     case passes_form::csv: return passes_csv(m);
     case passes_form::markdown: return passes_markdown(m);
     case passes_form::latex: return passes_latex(m);
+    case passes_form::list:
     case passes_form::none: break;
   }
   return {};
+}
+
+// Writes the passes of `m` in the form of `plan`, the list a block of passes
+// at a time; `written` is told how many lines come.
+void write_passes(const run_plan& plan, const run_model& m, counted_output& written) {
+  // Below the other results, the passes stand apart after an empty line.
+  const bool apart = !passes_alone(plan.passes);
+  if (plan.passes == passes_form::list) {
+    list_place at = list_start(m);
+    if (at.ended) return;
+    written.expected += (apart ? 1 : 0) + passes_list_lines(m);
+    if (apart) write_at_once("\n");
+    while (!at.ended) write_lines(passes_list_part(m, at, kBlockItems));
+    return;
+  }
+  const std::vector<std::string> lines = passes_lines(m, plan.passes, plan.table_width);
+  if (lines.empty()) return;
+  written.expected += (apart ? 1 : 0) + lines.size();
+  if (apart) write_at_once("\n");
+  write_each(lines);
 }
 
 // The run of `cl`, its progress shown on `p`; `written` counts the lines of
@@ -200,6 +222,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
     report("vérification " + checked_file(plan.file) + " : " + findings_summary(v));
   }
   const int32_t start = plan.start.value;
+  const auto vertices = static_cast<std::size_t>(std::max(dj.nbSommets, 0));
 
   // The lines to come: the echo and a cost line per vertex, and below, the
   // matrices and the paths where they are printed.
@@ -247,16 +270,21 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
 
   switch (plan.lines) {
     case cost_lines::module: djikstra(dj, start); break;
-    case cost_lines::costs: print_costs(m->paths); break;
+    case cost_lines::costs:
+      write_blocks(vertices, [&](std::size_t first, std::size_t last) { return cost_lines(*m, first, last); });
+      break;
     case cost_lines::paths:
       written.expected += path_lines(m->paths);
-      print_costs_and_paths(*m);
+      write_blocks(vertices, [&](std::size_t first, std::size_t last) { return cost_and_path_lines(*m, first, last); });
       break;
     case cost_lines::exact:
     case cost_lines::exact_paths: {
       const bool paths = plan.lines == cost_lines::exact_paths;
       written.expected += exact_lines(*m->exact, paths);
-      print_exact_costs(*m, paths);
+      write_blocks(vertices, [&](std::size_t first, std::size_t last) {
+        return paths ? exact_cost_and_path_lines(*m, first, last) : exact_cost_lines(*m, first, last);
+      });
+      write_lines(negative_cycle_line(*m));
       break;
     }
     case cost_lines::none: break;
@@ -266,16 +294,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
   } else if (plan.compare) {
     if (const std::string errors = dijkstra_errors(*m); !errors.empty()) report(errors);
   }
-  if (plan.passes != passes_form::none) {
-    const std::vector<std::string> lines = passes_lines(*m, plan.passes, plan.table_width);
-    // Below the other results, the passes stand apart after an empty line.
-    const bool apart = !passes_alone(plan.passes);
-    if (!lines.empty()) {
-      written.expected += (apart ? 1 : 0) + lines.size();
-      if (apart) write_at_once("\n");
-      for (const std::string& line : lines) write_at_once(line);
-    }
-  }
+  if (plan.passes != passes_form::none) write_passes(plan, *m, written);
   if (writes_files(plan.outputs) && !draw(plan, plan_drawings(plan, *m), *m, p)) return kStatusFailed;
   return 0;
 }

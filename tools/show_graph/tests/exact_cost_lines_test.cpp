@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "console_capture.h"
 #include "main.h"
 #include "records.h"
 
@@ -62,26 +61,28 @@ TEST(HasNegativeValue, LooksAtTheArcsConsideredOnly) {
   EXPECT_FALSE(has_negative_value(make_graph(2, {{0, -1, 5}})));
 }
 
-TEST(PrintExactCosts, PrintsEveryVertexThenTheCycle) {
+TEST(ExactCostLines, GiveEveryVertexThenTheCycle) {
   const graphe dj = make_graph(5, {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}, {0, -1, 3}});
   const run_model m = make_run_model(dj, 0, {false, true});
-  const captured_output out = capture_cout([&] { print_exact_costs(m, true); });
-  EXPECT_EQ(out.text,
+  const std::string text = exact_cost_and_path_lines(m, 0, 5) + negative_cycle_line(m);
+  EXPECT_EQ(text,
             " Meilleurs chemin : 0 = 0\n Chemin : 0\n"
             " Meilleurs chemin : 1 = -infini\n"
             " Meilleurs chemin : 2 = -infini\n"
             " Meilleurs chemin : 3 = -1\n Chemin : 0 -> 3\n"
             " Meilleurs chemin : 4 = aucun\n"
             "cycle négatif : 1 -> 2 -> 1, de valeur -4\n");
-  EXPECT_TRUE(flushed_after_every_line(out));
+  // A range of vertices gives their lines alone; without the paths, the cost lines alone.
+  EXPECT_EQ(exact_cost_and_path_lines(m, 0, 3) + exact_cost_and_path_lines(m, 3, 5) + negative_cycle_line(m), text);
+  EXPECT_EQ(exact_cost_lines(m, 3, 5), " Meilleurs chemin : 3 = -1\n Meilleurs chemin : 4 = aucun\n");
+  EXPECT_EQ(negative_cycle_line(make_run_model(make_graph(2, {{0, -1, 1}}), 0, {false, true})), "");
 }
 
-TEST(PrintExactCosts, NamesTheVerticesOfThePathsAndOfTheCycleButNotOfTheCostLines) {
+TEST(ExactCostLines, NameTheVerticesOfThePathsAndOfTheCycleButNotOfTheCostLines) {
   const graphe dj = make_graph(4, {{0, 1, 1}, {1, 1, 2}, {2, -5, 1}, {0, -1, 3}});
   run_model m = make_run_model(dj, 0, {false, true});
   m.names.names = {"Départ", "Un", "Deux", ""};
-  const captured_output out = capture_cout([&] { print_exact_costs(m, true); });
-  EXPECT_EQ(out.text,
+  EXPECT_EQ(exact_cost_and_path_lines(m, 0, 4) + negative_cycle_line(m),
             " Meilleurs chemin : 0 = 0\n Chemin : Départ\n"
             " Meilleurs chemin : 1 = -infini\n"
             " Meilleurs chemin : 2 = -infini\n"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,9 +10,22 @@
 
 #include "main.h"
 #include "support.h"
+#include "text/passes_grid.h"
+#include "text/passes_list.h"
 #include "text/shown_width.h"
 
 namespace {
+
+// The lines of `text`, each with its line end.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
+    lines.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return lines;
+}
 
 graphe sample() { return sample_graph(); }
 
@@ -117,11 +131,11 @@ TEST(PassesTable, ShowsLateFallsAndCostsOfMinusOne) {
     EXPECT_EQ(table.find(kLoweredLegend) != std::string::npos, c.lowered) << table;
     EXPECT_EQ(table.find(kMinusOneLegend) != std::string::npos, c.minus_one) << table;
 
-    const std::string list = joined(passes_list(m));
+    const std::string list = passes_list(m);
     std::string falls;
     for (const std::string& line : c.falls) falls += line + "\n";
     std::string listed;
-    for (const std::string& line : passes_list(m)) {
+    for (const std::string& line : lines_of(list)) {
       if (line.rfind("  ", 0) == 0) listed += line;
     }
     EXPECT_EQ(listed, falls);
@@ -261,7 +275,7 @@ TEST(PassesList, GivesEachPassItsFallsAndItsChoice) {
   dj.Initial = {0, 1};
   dj.Val = {1, -5};
   dj.Term = {1, 0};
-  EXPECT_EQ(joined(passes_list(make_run_model(dj, 0, {true, false}))),
+  EXPECT_EQ(passes_list(make_run_model(dj, 0, {true, false})),
             "départ : 0\n"
             "étape 1 : développe 0\n"
             "  1 : ∞ -> 1 (par 0)\n"
@@ -300,6 +314,34 @@ TEST(ShownWidth, CountsTheColumnsATerminalGives) {
   for (const auto& c : kCases) EXPECT_EQ(shown_width(c.text), c.width) << c.text;
   EXPECT_EQ(padded("Orle\u0301ans", 9), "Orle\u0301ans  ");
   EXPECT_EQ(padded("\u6771\u4eac", 6, true), "  \u6771\u4eac");
+}
+
+// The list written a few passes at a time is the list written whole, and the
+// page's blocks are its passes.
+TEST(PassesList, ReadsAlikeInBlocksOfAnySize) {
+  graphe dj;
+  dj.nbSommets = 4;
+  dj.nbArcs = 5;
+  dj.Initial = {0, 0, 1, 2, 1};
+  dj.Val = {4, 1, 1, -3, 5};
+  dj.Term = {1, 2, 3, 1, 2};
+  const run_model m = make_run_model(dj, 0, {true, false});
+  const std::string whole = passes_list(m);
+  for (std::size_t passes = 1; passes <= m.passes.size() + 1; ++passes) {
+    SCOPED_TRACE(passes);
+    std::string parts;
+    list_place at = list_start(m);
+    while (!at.ended) parts += passes_list_part(m, at, passes);
+    EXPECT_EQ(parts, whole);
+    EXPECT_EQ(passes_list_part(m, at, passes), "");
+    // The count leaves out the legend's lines that only the end knows.
+    EXPECT_EQ(passes_list_lines(m) + list_legend(at.lowered, at.minus_one).size() - 2, lines_of(whole).size());
+  }
+  std::string blocks;
+  for (const std::string& block : passes_list_blocks(m)) blocks += block;
+  EXPECT_EQ(whole.rfind(blocks + "\n", 0), 0U);
+  EXPECT_EQ(passes_list_blocks(m).size(), m.passes.size() + 1);
+  EXPECT_EQ(passes_list_lines(make_run_model(graphe{}, 0, {true, false})), 0U);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "console/output.h"
+#include "text/paths.h"
 
 namespace {
 
@@ -36,17 +36,29 @@ std::vector<int32_t> exact_path(const cheminsExacts& exact, int32_t v) {
   return std::vector<int32_t>(path.rbegin(), path.rend());
 }
 
+std::string exact_lines(const run_model& m, std::size_t first, std::size_t last, bool paths) {
+  const cheminsExacts& exact = *m.exact;
+  std::string text;
+  for (std::size_t v = first; v < last; ++v) {
+    const coutExact& c = exact.sommets[v];
+    append_cost_line(text, v, !c.atteint ? "aucun" : !c.borne ? "-infini" : std::to_string(c.cout));
+    if (paths && c.borne) text += " Chemin : " + joined(m, exact_path(exact, static_cast<int32_t>(v))) + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
-void print_exact_costs(const run_model& m, bool paths) {
-  const cheminsExacts& exact = *m.exact;
-  for (std::size_t v = 0; v < exact.sommets.size(); ++v) {
-    const coutExact& c = exact.sommets[v];
-    const std::string cost = !c.atteint ? "aucun" : !c.borne ? "-infini" : std::to_string(c.cout);
-    write_at_once(" Meilleurs chemin : " + std::to_string(v) + " = " + cost + "\n");
-    if (paths && c.borne) write_at_once(" Chemin : " + joined(m, exact_path(exact, static_cast<int32_t>(v))) + "\n");
-  }
-  if (!exact.cycleNegatif.empty()) write_at_once("cycle négatif : " + cycle_text(m) + "\n");
+std::string exact_cost_lines(const run_model& m, std::size_t first, std::size_t last) {
+  return exact_lines(m, first, last, false);
+}
+
+std::string exact_cost_and_path_lines(const run_model& m, std::size_t first, std::size_t last) {
+  return exact_lines(m, first, last, true);
+}
+
+std::string negative_cycle_line(const run_model& m) {
+  return m.exact->cycleNegatif.empty() ? "" : "cycle négatif : " + cycle_text(m) + "\n";
 }
 
 bool has_negative_value(const graphe& dj) {

@@ -2,21 +2,28 @@
 // and as it warns when Dijkstra's method missed them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "main.h"
 #include "model/run_model.h"
 
-// Prints for every vertex v in ascending order " Meilleurs chemin : v = c"
-// with its exact cost c, from the exact costs of the run `m`, "aucun" where no path reaches v and "-infini" where
-// a cycle of negative total leads to it; with `paths`, after each vertex with
-// a best cost, its path as print_costs_and_paths() prints it. Then, if there
-// is one, the line that names a cycle of negative total: "cycle négatif :
-// 1 -> 2 -> 1, de valeur -3", the vertices of the paths and of the cycle
-// named as vertex_label() names them. Each line is one write followed by a
-// flush.
-void print_exact_costs(const run_model& m, bool paths);
+// The lines " Meilleurs chemin : v = c" for the vertices v of the run `m`
+// from `first` to `last` - 1 in ascending order, c the exact cost of v:
+// "aucun" where no path reaches v and "-infini" where a cycle of negative
+// total leads to it.
+std::string exact_cost_lines(const run_model& m, std::size_t first, std::size_t last);
+
+// The lines of exact_cost_lines(), and after that of each vertex with a best
+// cost, its path as cost_and_path_lines() writes it, following the exact
+// predecessors.
+std::string exact_cost_and_path_lines(const run_model& m, std::size_t first, std::size_t last);
+
+// The line that names the cycle of negative total of the exact costs of
+// `m`, "cycle négatif : 1 -> 2 -> 1, de valeur -3", its vertices named as
+// vertex_label() names them; empty where there is none.
+std::string negative_cycle_line(const run_model& m);
 
 // Whether some arc the best paths consider has a negative value.
 bool has_negative_value(const graphe& dj);

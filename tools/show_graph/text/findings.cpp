@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/wording.h"
 
@@ -39,7 +40,8 @@ std::string findings_count(const verification& v) {
 
 std::string findings_line(const verification& v) { return findings_count(v) + omitted(v); }
 
-void print_findings(const verification& v, const std::string& file) {
+std::vector<std::string> findings_lines(const verification& v, const std::string& file) {
+  std::vector<std::string> pieces;
   for (const constat& c : v.constats) {
     std::string line = file + ":";
     if (c.ligne > 0) line += std::to_string(c.ligne) + ":" + std::to_string(c.colonne) + ":";
@@ -48,9 +50,10 @@ void print_findings(const verification& v, const std::string& file) {
     for (const remarque& n : c.notes) {
       line += file + ":" + std::to_string(n.ligne) + ":" + std::to_string(n.colonne) + ": note: " + n.message + "\n";
     }
-    std::cout << line << std::flush;
+    pieces.push_back(std::move(line));
   }
-  std::cout << findings_line(v) + "\n" << std::flush;
+  pieces.push_back(findings_line(v) + "\n");
+  return pieces;
 }
 
 std::string findings_summary(const verification& v) {

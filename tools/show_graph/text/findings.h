@@ -2,23 +2,24 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "main.h"
 
-// Prints on standard output each finding of `v`, the check of the file named
-// `file`, in file order and in the form compilers use, so that editors and
-// terminals can jump to it: "FICHIER:LIGNE:COLONNE: erreur: message" (or
+// The lines of each finding of `v`, the check of the file named `file`, in
+// file order and in the form compilers use, so that editors and terminals
+// can jump to it: "FICHIER:LIGNE:COLONNE: erreur: message" (or
 // "avertissement"), "FICHIER: erreur: message" for a finding about the whole
-// file, each followed by its notes, "FICHIER:LIGNE:COLONNE: note: message".
-// Then one line: the counts of errors and warnings, and of the findings of
-// each kind counted but not listed.
-void print_findings(const verification& v, const std::string& file);
+// file, each followed by its notes, "FICHIER:LIGNE:COLONNE: note: message",
+// in one piece with them. Then a last piece, one line: the counts of errors
+// and warnings, and of the findings of each kind counted but not listed.
+std::vector<std::string> findings_lines(const verification& v, const std::string& file);
 
 // The counts of errors and warnings of `v`, as in "2 erreurs et 1
 // avertissement" or "aucune erreur et aucun avertissement".
 std::string findings_count(const verification& v);
 
-// The last line that print_findings() prints, without its line end: the
+// The last line of findings_lines(), without its line end: the
 // counts of findings_count(), then those of the findings counted but not
 // listed, "... ; 50 non listés, au-delà des 100 premiers de leur genre : 50
 // « valeur négative »".

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
-#include <utility>
 
 #include "text/passes_grid.h"
 #include "text/shown_width.h"
@@ -82,56 +80,5 @@ std::vector<std::string> passes_table(const run_model& m, std::size_t width) {
   }
   lines.emplace_back("\n");
   for (const std::string& line : grid_legend(grid)) lines.push_back(line + "\n");
-  return lines;
-}
-
-namespace {
-
-// The blocks of passes_list(), and whether a settled vertex's cost fell and
-// a cost of -1 came.
-std::vector<std::vector<std::string>> list_blocks(const run_model& m, bool& lowered, bool& minus_one) {
-  std::vector<std::vector<std::string>> blocks;
-  lowered = false;
-  minus_one = false;
-  pass_view view = first_pass(m);
-  if (m.passes.empty() || view.vertices.empty()) return blocks;
-  const auto label = [&m](int32_t v) { return v < 0 ? chosen_text(v) : vertex_label(m, v); };
-  blocks.push_back({"départ : " + label(m.start) + "\n"});
-  do {
-    if (view.pass >= m.passes.size()) break;
-    const etape& e = m.passes[view.pass];
-    std::vector<std::string> lines{"étape " + std::to_string(view.pass + 1) + " : développe " + label(e.developpe) +
-                                   "\n"};
-    for (const fall_view& f : falls_after(m, view)) {
-      const baisse& b = f.fall;
-      lines.push_back("  " + label(b.sommet) + " : " + cost_text(b.avant, f.known) + " -> " + cost_text(b.apres, true) +
-                      " (par " + label(e.developpe) + ")" + (f.settled ? std::string(" ") + kLoweredMark : "") + "\n");
-      lowered = lowered || f.settled;
-      minus_one = minus_one || b.apres == -1 || (f.known && b.avant == -1);
-    }
-    lines.push_back("  choisi : " + label(e.choisi) + "\n");
-    blocks.push_back(std::move(lines));
-  } while (next_pass(m, view));
-  return blocks;
-}
-
-}  // namespace
-
-std::vector<std::vector<std::string>> passes_list_blocks(const run_model& m) {
-  bool lowered = false;
-  bool minus_one = false;
-  return list_blocks(m, lowered, minus_one);
-}
-
-std::vector<std::string> passes_list(const run_model& m) {
-  std::vector<std::string> lines;
-  bool lowered = false;
-  bool minus_one = false;
-  for (std::vector<std::string>& block : list_blocks(m, lowered, minus_one)) {
-    lines.insert(lines.end(), std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
-  }
-  if (lines.empty()) return lines;
-  lines.emplace_back("\n");
-  for (const std::string& line : list_legend(lowered, minus_one)) lines.push_back(line + "\n");
   return lines;
 }

@@ -1,5 +1,5 @@
-// The passes of Dijkstra's method as a person follows them: the table that is
-// filled in by hand in class, or a list.
+// The passes of Dijkstra's method as the table that is filled in by hand in
+// class.
 #pragma once
 
 #include <cstddef>
@@ -26,12 +26,3 @@ inline constexpr std::size_t kWholeWidth = static_cast<std::size_t>(-1);
 // vertex where both fit in one, alone in a table of its own otherwise. The
 // lines end with a line end.
 std::vector<std::string> passes_table(const run_model& m, std::size_t width = kWholeWidth);
-
-// The passes of `m` as a list: per pass, the vertex expanded, each cost that
-// fell ("  3 : 9 -> 8 (par 1)", "∞" for none before, "↓" after the fall of a
-// settled vertex), and the vertex chosen; then the lines of list_legend().
-std::vector<std::string> passes_list(const run_model& m);
-
-// The lines of passes_list() but its legend, a block per pass from pass 0,
-// the start.
-std::vector<std::vector<std::string>> passes_list_blocks(const run_model& m);
