@@ -3,248 +3,26 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "drawing/dot_drawing.h"
 #include "files/standard_input.h"
-#include "model/pass_questions.h"
+#include "model/pass_states.h"
 #include "model/wording.h"
 #include "page/html_text.h"
 #include "page/page_assets.h"
+#include "page/page_data.h"
+#include "page/page_rows.h"
+#include "page/page_sentences.h"
 #include "page/page_svg.h"
 #include "text/exact_cost_lines.h"
 #include "text/findings.h"
 #include "text/passes_grid.h"
-#include "text/passes_list.h"
-#include "text/passes_table.h"
 
 namespace {
 
 std::string number(int64_t n) { return std::to_string(n); }
 std::string number(std::size_t n) { return std::to_string(n); }
-
-// A cost in the page's JSON: a number, or a string where a script's numbers,
-// doubles, would not hold it exactly (the script only shows it).
-std::string json_cost(int64_t cost) {
-  constexpr int64_t kExact = int64_t{1} << 53;
-  const std::string text = std::to_string(cost);
-  return cost > kExact || cost < -kExact ? "\"" + text + "\"" : text;
-}
-
-// "1 coût baisse", "2 coûts baissent", "aucun coût ne baisse".
-std::string falls_text(std::size_t falls) {
-  if (falls == 0) return "aucun coût ne baisse";
-  return number(falls) + (falls == 1 ? " coût baisse" : " coûts baissent");
-}
-
-// What the pass `view` shows does, in one sentence.
-std::string pass_summary(const run_model& m, const pass_view& view) {
-  if (view.pass == 0) return "Étape 0 : le départ " + vertex_label(m, m.start) + " est fixé, de coût 0.";
-  const etape& e = m.passes[view.pass - 1];
-  std::string text = "Étape " + number(view.pass) + " : on développe " + vertex_label(m, e.developpe) + " ; " +
-                     falls_text(e.baisses.size()) + " ; ";
-  text += e.choisi < 0 ? "il ne reste aucun sommet à fixer." : "on fixe " + vertex_label(m, e.choisi) + ".";
-  return text;
-}
-
-// The vertices that no path reaches, named at the last pass: "Le sommet 3
-// n'est atteint par aucun chemin depuis 0.", the first ten of many, by
-// their names where the run has names.
-std::string unreached_text(const run_model& m) {
-  std::vector<std::size_t> absent;
-  for (std::size_t v = 0; v < m.paths.chemin.size(); ++v) {
-    if (!is_reached(m.paths, v)) absent.push_back(v);
-  }
-  if (absent.empty()) return "";
-  const std::string from = " depuis " + vertex_label(m, m.start) + ".";
-  if (absent.size() == 1) return "Le sommet " + vertex_label(m, absent[0]) + " n'est atteint par aucun chemin" + from;
-  constexpr std::size_t kNamed = 10;
-  std::string names;
-  const std::size_t named = std::min(absent.size(), kNamed);
-  for (std::size_t i = 0; i < named; ++i) {
-    names += (i == 0 ? "" : i + 1 == named && named == absent.size() ? " et " : ", ") + vertex_label(m, absent[i]);
-  }
-  if (named < absent.size()) {
-    return number(absent.size()) + " sommets ne sont atteints par aucun chemin" + from.substr(0, from.size() - 1) +
-           " : " + names + ", …";
-  }
-  return "Les sommets " + names + " ne sont atteints par aucun chemin" + from;
-}
-
-// What the pass `view` shows does, in one sentence; at the last pass, the
-// vertices that no path reaches after it.
-std::string pass_sentence(const run_model& m, const pass_view& view) {
-  std::string text = pass_summary(m, view);
-  if (view.pass > 0 && view.pass == last_pass(m)) {
-    if (const std::string absent = unreached_text(m); !absent.empty()) text += " " + absent;
-  }
-  return text;
-}
-
-// What the page says of negative values at the last pass: where Dijkstra's
-// costs are not the best ones and what these are, or that a cycle of
-// negative total makes best costs meaningless; nothing without negative
-// values.
-std::vector<std::string> negative_lines(bool negative, const run_model& m) {
-  std::vector<std::string> lines;
-  if (!negative) return lines;
-  if (!m.exact) return m.comparison_note.empty() ? lines : std::vector<std::string>{m.comparison_note + "."};
-  if (!m.exact->cycleNegatif.empty()) return {dijkstra_errors(m) + "."};
-  if (m.differences.empty()) {
-    return {"Malgré les valeurs négatives, les coûts de la méthode de Dijkstra sont ici les meilleurs."};
-  }
-  lines.push_back(m.differences.size() == 1
-                      ? std::string("Avec des valeurs négatives, 1 coût de la méthode de Dijkstra n'est pas le "
-                                    "meilleur :")
-                      : "Avec des valeurs négatives, " + number(m.differences.size()) +
-                            " coûts de la méthode de Dijkstra ne sont pas les meilleurs :");
-  constexpr std::size_t kShown = 20;
-  for (std::size_t i = 0; i < m.differences.size() && i < kShown; ++i) {
-    lines.push_back(cost_difference_sentence(m, m.differences[i]));
-  }
-  if (m.differences.size() > kShown) lines.emplace_back("…");
-  return lines;
-}
-
-// A cost in the page's JSON, null for none: a cost of -1 that an arc gave
-// is one, as djikstra() prints it.
-std::string json_cost_or_none(int64_t cost, bool known) { return known ? json_cost(cost) : "null"; }
-
-// A cost in the page's JSON, null for -1, the module's "none".
-std::string json_cost_or_none(int64_t cost) { return json_cost_or_none(cost, cost != -1); }
-
-std::string json_arc(std::size_t arc) { return arc == kNoTreeArc ? std::string("-1") : number(arc); }
-
-// What pass `q` asks in an exercise, for the script to check answers
-// against: the vertex expanded and its cost, its offers as six numbers each
-// (vertex, cost before or null, least value of its arcs to it, the cost
-// through it, 1 if the cost fell, cost after or null), the candidates of the
-// choice with their costs, and the vertex chosen (-1: none).
-std::string question_json(const pass_question& q) {
-  std::string json =
-      "{\"developpe\":" + number(int64_t{q.expanded}) + ",\"cout\":" + json_cost(q.expanded_cost) + ",\"offres\":[";
-  for (std::size_t i = 0; i < q.offers.size(); ++i) {
-    const pass_offer& o = q.offers[i];
-    json += std::string(i > 0 ? "," : "") + number(int64_t{o.sommet}) + "," + json_cost_or_none(o.before) + "," +
-            json_cost(o.value) + "," + json_cost(o.through) + "," + (o.falls ? "1" : "0") + "," +
-            json_cost_or_none(o.after);
-  }
-  json += "],\"candidats\":[";
-  for (std::size_t i = 0; i < q.candidates.size(); ++i) {
-    json += std::string(i > 0 ? "," : "") + number(int64_t{q.candidates[i]}) + "," + json_cost(q.candidate_costs[i]);
-  }
-  return json + "],\"choisi\":" + number(int64_t{q.chosen}) + "}";
-}
-
-// The rows of the passes as the page fills them in, pass by pass: the cells
-// of the table, or the blocks of the list.
-struct passes_rows {
-  bool table = false;
-  passes_grid grid;
-  std::vector<std::string> blocks;
-};
-
-passes_rows rows_of(const run_model& m, page_layout layout) {
-  passes_rows rows;
-  rows.table = layout == page_layout::table;
-  if (rows.table) {
-    rows.grid = grid_of_passes(m);
-  } else {
-    rows.blocks = passes_list_blocks(m);
-  }
-  return rows;
-}
-
-// The row of pass `pass` in the page's JSON: its cells and the positions of
-// those of settled vertices, or its block.
-std::string row_json(const passes_rows& rows, std::size_t pass) {
-  if (!rows.table) return pass < rows.blocks.size() ? ",\"bloc\":\"" + json_text(rows.blocks[pass]) + "\"" : "";
-  if (pass >= rows.grid.rows.size()) return "";
-  const std::vector<grid_cell>& cells = rows.grid.rows[pass];
-  std::string texts;
-  std::string settled;
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    texts += std::string(c > 0 ? "," : "") + "\"" + json_text(cells[c].text) + "\"";
-    if (cells[c].settled) settled += (settled.empty() ? "" : ",") + number(c);
-  }
-  return ",\"ligne\":[" + texts + "],\"fixes\":[" + settled + "]";
-}
-
-// The text of the last column of the costs: the path of vertex `v`, or its
-// predecessor where the paths would take the square of the vertices.
-std::string last_column(const run_model& m, std::size_t v, bool paths);
-
-// The page's data, which its script shows pass by pass without working
-// anything out: per pass its sentence, the vertices whose state or cost it
-// changes (pass 0: every vertex) as vertex, state, cost (null: none) and
-// the arc of the best-path tree that enters it (-1: none), the arcs through
-// which a cost fell, its row of the table or block of the list, and in an
-// exercise what it asks; per vertex at the end, its cost, its predecessor,
-// the arc of the best-path tree that enters it (-1: none) and where its
-// predecessors lead ("trouve", "boucle", "absent"); the costs' panel of the
-// last pass; what is said of negative values; with names, each vertex's
-// name or number. O(n + m), and the table's cells, the questions' offers.
-std::string passes_json(const run_model& m, const passes_rows& rows, page_kind kind, bool negative_values) {
-  const std::size_t n = m.paths.chemin.size();
-  const bool exercise = kind == page_kind::exercise;
-  std::string json = "{\"depart\":" + number(int64_t{m.start}) + ",\"sommets\":" + number(n) +
-                     ",\"exercice\":" + (exercise ? "true" : "false") + ",\"etapes\":[";
-  const std::vector<pass_question> questions = exercise ? pass_questions(m) : std::vector<pass_question>{};
-  pass_view view = first_pass(m);
-  bool first = true;
-  do {
-    json += first ? "{" : ",{";
-    json += "\"phrase\":\"" + json_text(pass_sentence(m, view)) + "\",\"changements\":[";
-    std::string arcs;
-    const auto change = [&](std::size_t v, bool comma) {
-      const vertex_view& w = view.vertices[v];
-      json += std::string(comma ? "," : "") + number(v) + ",\"" + state_name(w.state) + "\"," +
-              json_cost_or_none(w.cost, w.state != vertex_state::inconnu) + "," + json_arc(w.tree_arc);
-    };
-    if (first) {
-      for (std::size_t v = 0; v < view.vertices.size(); ++v) change(v, v > 0);
-    } else {
-      for (std::size_t i = 0; i < view.changed.size(); ++i) change(view.changed[i], i > 0);
-      for (const baisse& b : m.passes[view.pass - 1].baisses)
-        arcs += (arcs.empty() ? "" : ",") + number(int64_t{b.arc});
-    }
-    json += "],\"baisses\":[" + arcs + "]" + row_json(rows, view.pass);
-    if (!first && view.pass - 1 < questions.size()) json += ",\"question\":" + question_json(questions[view.pass - 1]);
-    json += "}";
-    first = false;
-  } while (next_pass(m, view));
-  json += "],\"final\":[";
-  for (std::size_t v = 0; v < n; ++v) {
-    const way& w = m.paths.chemin[v];
-    const char* path = m.path_states[v] == path_state::found   ? "trouve"
-                       : m.path_states[v] == path_state::loops ? "boucle"
-                                                               : "absent";
-    json += std::string(v > 0 ? "," : "") + "[" + json_cost_or_none(w.cout, w.prec != -1) + "," +
-            number(int64_t{w.prec}) + "," + json_arc(m.tree[v]) + ",\"" + path + "\"]";
-  }
-  json += "],\"panneau\":[";
-  const bool paths = rows.table;
-  for (std::size_t v = 0; v < n; ++v) {
-    const way& w = m.paths.chemin[v];
-    json += std::string(v > 0 ? "," : "") + "[\"" + (w.prec == -1 ? std::string("–") : number(w.cout)) + "\",\"" +
-            json_text(last_column(m, v, paths)) + "\"]";
-  }
-  json += "],\"negatif\":[";
-  const std::vector<std::string> negative = negative_lines(negative_values, m);
-  for (std::size_t i = 0; i < negative.size(); ++i) {
-    json += std::string(i > 0 ? "," : "") + "\"" + json_text(negative[i]) + "\"";
-  }
-  json += "]";
-  // The names, for the sentences the script writes; none without.
-  if (!m.names.names.empty()) {
-    json += ",\"noms\":[";
-    for (std::size_t v = 0; v < n; ++v)
-      json += std::string(v > 0 ? "," : "") + "\"" + json_text(vertex_label(m, v)) + "\"";
-    json += "]";
-  }
-  return json + "}";
-}
 
 // The row of the table of pass `pass`: its cells where `cells` holds them,
 // empty ones as many otherwise, to be filled in when the pass is shown.
@@ -287,22 +65,6 @@ std::string passes_list_html(const passes_rows& rows) {
     html += "<pre data-etape=\"0\" class=\"courante\">" + html_escaped(rows.blocks[0]) + "</pre>\n";
   }
   return html + "</div>\n";
-}
-
-// The path of vertex `v` from the start, "0 → 2 → 1", or why there is none.
-std::string path_text(const run_model& m, std::size_t v) {
-  switch (m.path_states[v]) {
-    case path_state::absent: return "non atteint";
-    case path_state::loops: return "introuvable : les prédécesseurs bouclent sans mener au départ";
-    case path_state::found: break;
-  }
-  std::string text;
-  for (const int32_t u : path_to(m, v)) text += (text.empty() ? "" : " → ") + vertex_label(m, u);
-  return text;
-}
-
-std::string last_column(const run_model& m, std::size_t v, bool paths) {
-  return paths ? path_text(m, v) : is_reached(m.paths, v) ? vertex_label(m, m.paths.chemin[v].prec) : "–";
 }
 
 // The table of the best cost of each vertex and its path, or its
@@ -371,7 +133,7 @@ svg_marks first_marks(const run_model& m, bool tree) {
   svg_marks marks;
   for (const vertex_view& w : first_pass(m).vertices) {
     marks.states.push_back(w.state);
-    marks.costs.push_back(w.cost == -1 ? "–" : number(w.cost));
+    marks.costs.push_back(w.cost == -1 ? kNoCost : number(w.cost));
   }
   marks.edges = drawn_edge_arcs(m, tree);
   marks.arc_states.assign(marks.edges.size(), nullptr);
@@ -465,7 +227,7 @@ std::string html_page(const run_model& m, const page_drawing& drawing, page_kind
   const bool stepped = last > 0;
   const bool exercise = stepped && kind == page_kind::exercise;
   const bool negative = has_negative_value(dj);
-  const passes_rows rows = rows_of(m, layout);
+  const passes_rows rows = rows_of(m, layout == page_layout::table);
   const bool listed = stepped && !rows.table;
 
   std::string html =
@@ -520,8 +282,8 @@ std::string html_page(const run_model& m, const page_drawing& drawing, page_kind
   html += "</main>\n";
   if (stepped) {
     html += "<script type=\"application/json\" id=\"donnees-etapes\">" +
-            json_in_script(passes_json(m, rows, exercise ? page_kind::exercise : page_kind::demonstration, negative)) +
-            "</script>\n<script>\n" + page_script() + "</script>\n";
+            json_in_script(page_data(m, rows, exercise, negative)) + "</script>\n<script>\n" + page_script() +
+            "</script>\n";
   }
   return html + "</body>\n</html>\n";
 }

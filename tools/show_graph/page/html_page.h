@@ -26,10 +26,10 @@ enum class page_kind { demonstration, exercise };
 // paths would take the square of the vertices.
 enum class page_layout { table, list };
 
-// The page, one self-contained HTML file, of the graph `dj` read from
-// `file` (standard input for "-"; the page names it by its base name), its
-// check `v`, the model of the run `m` (with its passes), and `drawing`. It
-// shows pass 0 and nothing that later passes find: its script shows each
-// pass from the page's data, laid out as `layout` says. An exercise asks each
-// pass in turn.
+// The page, one self-contained HTML file, of the run `m` with its passes:
+// its graph, the check's verdict and the source's name (standard input for
+// "-"; the page names it by its base name), and `drawing`. It shows pass 0
+// and nothing that later passes find: its script shows each pass from the
+// page's data (page_data()), laid out as `layout` says. An exercise asks
+// each pass in turn.
 std::string html_page(const run_model& m, const page_drawing& drawing, page_kind kind, page_layout layout);

@@ -1,5 +1,7 @@
 #include "page/html_text.h"
 
+#include <cstddef>
+
 std::string html_escaped(const std::string& text) {
   std::string out;
   out.reserve(text.size());
@@ -19,33 +21,23 @@ std::string html_escaped(const std::string& text) {
 std::string json_in_script(const std::string& json) {
   std::string out;
   out.reserve(json.size());
-  for (const char c : json) {
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
     if (c == '<') {
       out += "\\u003c";
+    } else if (c == '>') {
+      out += "\\u003e";
+    } else if (c == '&') {
+      out += "\\u0026";
+    } else if (c == '\xE2' && json.compare(i + 1, 2, "\x80\xA8") == 0) {
+      out += "\\u2028";
+      i += 2;
+    } else if (c == '\xE2' && json.compare(i + 1, 2, "\x80\xA9") == 0) {
+      out += "\\u2029";
+      i += 2;
     } else {
       out += c;
     }
   }
   return out;
-}
-
-std::string json_text(const std::string& text) {
-  std::string json;
-  json.reserve(text.size());
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (c == '\n') {
-      json += "\\n";  // the lines of a block of the passes: the short form keeps a page small
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      const char* const hex = "0123456789abcdef";
-      json += "\\u00";
-      json += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
-      json += hex[static_cast<unsigned char>(c) & 0xF];
-    } else {
-      json += c;
-    }
-  }
-  return json;
 }

@@ -8,11 +8,9 @@
 std::string html_escaped(const std::string& text);
 
 // The JSON text `json` made safe inside a <script> element, which ends at
-// the first "</script" whatever JSON means by it, and treats "<!--" apart:
-// every "<" is written "\u003c", the same character once parsed (JSON has
-// "<" inside its strings only).
+// the first "</script" whatever JSON means by it and treats "<!--" apart,
+// and inside the markup around it: every "<", ">" and "&" is written as its
+// escape "\u003c", "\u003e", "\u0026", the same character once parsed, and
+// so are U+2028 and U+2029, which older scripts took for line ends (JSON
+// has these characters inside its strings only).
 std::string json_in_script(const std::string& json);
-
-// `text` between the double quotes of a JSON string: '"', "\\" and the
-// control characters escaped, the rest (UTF-8) as it is.
-std::string json_text(const std::string& text);

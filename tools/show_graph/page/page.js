@@ -1,34 +1,54 @@
 // Shows the passes of Dijkstra's method on the page that show_graph --html
 // writes, one at a time, or, on the page of --exercice, asks them in turn.
-// The page holds pass 0 as plain HTML; its JSON holds what each pass
-// changes, its row of the table and what it asks, all worked out by
-// show_graph. This script shows the pass asked for (the buttons, the arrow
-// keys, Home and End, or the address #etape=K, with &sommet=V for the path
-// of V at the last pass) and compares answers with the data, working
-// nothing out.
+// The page holds pass 0 as plain HTML; its data (page_data.md beside this
+// file gives its schema) holds what each pass changes, its row of the table,
+// what it asks and every sentence the page says, all made by show_graph.
+// This script keeps what the reader asked for in one state (the pass shown,
+// the vertex chosen, the exercise's answers) and draws the whole view from
+// it in render(): each event changes the state, then renders. It shows the
+// pass asked for (the buttons, the arrow keys, Home and End, or the address
+// #etape=K, with &sommet=V for the path of V at the last pass) and compares
+// answers with the data, working nothing out and writing no sentence of its
+// own.
 (function () {
   "use strict";
 
-  // data.etapes[K], pass K: its sentence; the vertices it changes (pass 0:
-  // every vertex) as vertex, state, cost (null: none) and the arc of the
-  // best-path tree that enters it (-1: none); the arcs through which a cost
-  // fell; its row (ligne, with the positions of settled cells in fixes) or
-  // its block of the list (bloc); in an exercise, what it asks (question).
-  // data.final[V]: the cost of V at the end, its predecessor, its arc of the
-  // best-path tree and where its predecessors lead ("trouve", "boucle",
-  // "absent"). data.panneau[V]: its cells in the costs' table.
-  // data.negatif: what the last pass says of negative values. data.noms,
-  // where the run has names: each vertex's.
   const data = JSON.parse(document.getElementById("donnees-etapes").textContent);
   const passes = data.etapes;
   const last = passes.length - 1;
-  const n = data.sommets;
+  const names = data.sommets.noms;
+  const n = names.length;
   const start = data.depart;
-  // A vertex as the page names it: its name where the run has names.
-  function label(v) {
-    return data.noms ? data.noms[v] : String(v);
-  }
+  const said = data.phrases;
   const exercise = data.exercice;
+
+  // `template` with each slot {name} of `slots` filled, in one pass: a text
+  // put in is not read again.
+  function filled(template, slots) {
+    return template.replace(/\{([a-z_]+)\}/g, function (slot, name) {
+      return Object.prototype.hasOwnProperty.call(slots, name) ? String(slots[name]) : slot;
+    });
+  }
+
+  // The view after pass k: per vertex its state, its cost, its predecessor
+  // and the arc of the best-path tree that enters it (null: none), from the
+  // changes of the passes up to k.
+  function viewAt(k) {
+    const none = function () {
+      return new Array(n).fill(null);
+    };
+    const view = { state: new Array(n).fill("inconnu"), cost: none(), prec: none(), tree: none() };
+    const changes = data.changements;
+    for (let i = 0; i < changes.etapes.length && changes.etapes[i] <= k; ++i) {
+      const v = changes.sommets[i];
+      view.state[v] = changes.etats[i];
+      view.cost[v] = changes.couts[i];
+      view.prec[v] = changes.precedents[i];
+      view.tree[v] = changes.arcs[i];
+    }
+    return view;
+  }
+  const end = viewAt(last);
 
   const nodes = new Map();
   document.querySelectorAll(".dessin g.node[data-sommet]").forEach(function (g) {
@@ -61,7 +81,7 @@
     row.tabIndex = 0;
     const number = document.createElement("th");
     number.scope = "row";
-    number.textContent = label(v);
+    number.textContent = names[v];
     row.append(number, document.createElement("td"), document.createElement("td"));
     costBody.appendChild(row);
   }
@@ -78,41 +98,55 @@
     buttons[b.getAttribute("data-aller")] = b;
   });
 
-  let shown = 0;
-  let selected = -1;
+  // What the page shows, all of it: render() draws the view from it alone.
+  const state = {
+    pass: 0, // the pass whose rows, sentence and address the page shows
+    selected: -1, // the vertex whose best path is asked for, -1 for none
+    // In an exercise:
+    question: 0, // the pass asked
+    phase: "", // what it asks: "baisses" (the costs that fall), then "choix" (the vertex settled); "" once over
+    boxes: new Array(n).fill(""), // per vertex, the text of its box
+    wrongBox: -1, // the vertex whose box holds what is not a cost, -1 for none
+    verdict: null, // what was said of the last answer: { text, good }
+    firstTry: true, // the question at hand has had no wrong answer yet
+    asked: 0, // the questions answered, right or shown
+    right: 0, // those answered right at the first try
+  };
 
-  // The state, the cost and the arc of the best-path tree of every vertex
-  // after pass k.
-  function after(k) {
-    const state = new Array(n).fill("inconnu");
-    const cost = new Array(n).fill(null);
-    const tree = new Array(n).fill(-1);
-    for (let i = 0; i <= k; ++i) {
-      const changes = passes[i].changements;
-      for (let j = 0; j < changes.length; j += 4) {
-        state[changes[j]] = changes[j + 1];
-        cost[changes[j]] = changes[j + 2];
-        tree[changes[j]] = changes[j + 3];
+  // The drawing of the state: the view of its pass, or, while a question of
+  // the exercise is asked, what the student sees then: the pass before with
+  // the vertex expanded, then the pass with the vertex settled not yet
+  // marked. Its arcs of falls are those of the pass drawn.
+  function drawnView() {
+    if (exercise && state.phase !== "") {
+      const q = passes[state.question].question;
+      if (state.phase === "baisses") {
+        const before = viewAt(state.question - 1);
+        before.state[q.developpe] = "courant";
+        return { view: before, falls: passes[state.question - 1].baisses };
       }
+      const now = viewAt(state.question);
+      if (q.choisi !== null) now.state[q.choisi] = "atteint";
+      return { view: now, falls: passes[state.question].baisses };
     }
-    return { state: state, cost: cost, tree: tree };
+    return { view: viewAt(state.pass), falls: passes[state.pass].baisses };
   }
 
-  // Draws the vertices of `now` and its arcs: those of the tree, and those
+  // Draws the vertices of `view` and its arcs: those of the tree, and those
   // of `falls` through which a cost fell, which show first.
-  function paint(now, falls) {
+  function paint(view, falls) {
     nodes.forEach(function (g, v) {
-      g.setAttribute("data-etat", now.state[v]);
+      g.setAttribute("data-etat", view.state[v]);
       const texts = g.querySelectorAll("text");
       // The last line of a vertex's label is its cost.
-      if (texts.length >= 2) texts[texts.length - 1].textContent = now.cost[v] === null ? "–" : String(now.cost[v]);
+      if (texts.length >= 2) texts[texts.length - 1].textContent = view.cost[v] === null ? said.sans_cout : String(view.cost[v]);
     });
-    const tree = new Set(now.tree.filter(function (arc) {
-      return arc >= 0;
+    const tree = new Set(view.tree.filter(function (arc) {
+      return arc !== null;
     }));
     const fell = new Set(falls);
     edges.forEach(function (e) {
-      const state = e.arcs.some(function (a) {
+      const mark = e.arcs.some(function (a) {
         return fell.has(a);
       })
         ? "baisse"
@@ -121,8 +155,8 @@
           })
         ? "arbre"
         : null;
-      if (state === null) e.g.removeAttribute("data-etat");
-      else e.g.setAttribute("data-etat", state);
+      if (mark === null) e.g.removeAttribute("data-etat");
+      else e.g.setAttribute("data-etat", mark);
     });
   }
 
@@ -133,125 +167,177 @@
       return;
     }
     const cells = row.children;
-    const line = passes[p].ligne || [];
-    const settled = passes[p].fixes || [];
+    const line = passes[p].ligne || { cases: [], fixes: [] };
     for (let c = 1; c < cells.length; ++c) {
-      cells[c].textContent = filled && c < line.length ? line[c] : "";
-      cells[c].classList.toggle("fixe", filled && settled.indexOf(c) >= 0);
+      cells[c].textContent = filled && c < line.cases.length ? line.cases[c] : "";
+      cells[c].classList.toggle("fixe", filled && line.fixes.indexOf(c) >= 0);
     }
-  }
-
-  function setAddress() {
-    const address = "#etape=" + shown + (selected >= 0 ? "&sommet=" + selected : "");
-    if (window.location.hash !== address) history.replaceState(null, "", address);
   }
 
   // What the last pass alone shows: the best costs and paths, and what is
   // said of negative values.
-  function showEnd(atEnd) {
+  function renderEnd(atEnd) {
     if (costsTable !== null) {
       costsTable.hidden = !atEnd;
       if (costsNote !== null) costsNote.hidden = atEnd;
       costRows.forEach(function (row) {
         const v = Number(row.getAttribute("data-sommet"));
         const cells = row.querySelectorAll("td");
-        cells[0].textContent = atEnd ? data.panneau[v][0] : "";
-        cells[1].textContent = atEnd ? data.panneau[v][1] : "";
+        cells[0].textContent = atEnd ? data.tableau_couts.cases_couts[v] : "";
+        cells[1].textContent = atEnd ? data.tableau_couts.cases_chemins[v] : "";
+        row.classList.toggle("choisie", v === state.selected);
       });
     }
+    const notice = data.valeurs_negatives;
     if (negative !== null) {
-      negative.hidden = !atEnd || data.negatif.length === 0;
-      negative.querySelectorAll("p, ul").forEach(function (e) {
-        e.remove();
-      });
-      if (atEnd && data.negatif.length > 0) {
+      const shown = atEnd && notice !== null;
+      negative.hidden = !shown;
+      const written = negative.querySelector("p") !== null;
+      if (!shown && written) {
+        negative.querySelectorAll("p, ul").forEach(function (e) {
+          e.remove();
+        });
+      } else if (shown && !written) {
         const first = document.createElement("p");
-        first.textContent = data.negatif[0];
+        first.textContent = notice.phrase;
         negative.appendChild(first);
-        if (data.negatif.length > 1) {
-          const list = document.createElement("ul");
-          data.negatif.slice(1).forEach(function (line) {
+        if (notice.liste.length > 0) {
+          const items = document.createElement("ul");
+          notice.liste.forEach(function (line) {
             const item = document.createElement("li");
             item.textContent = line;
-            list.appendChild(item);
+            items.appendChild(item);
           });
-          negative.appendChild(list);
+          negative.appendChild(items);
         }
       }
     }
     if (figure !== null) figure.classList.toggle("derniere", atEnd);
   }
 
-  function show(k) {
-    shown = Math.max(0, Math.min(last, k));
-    paint(after(shown), passes[shown].baisses);
-    rows.forEach(function (row) {
-      const p = Number(row.getAttribute("data-etape"));
-      fillRow(row, p, p <= shown);
-      row.classList.toggle("courante", p === shown);
-      row.classList.toggle("a-venir", p > shown);
-      if (p === shown && row.tagName === "PRE") row.scrollIntoView({ block: "nearest" });
-    });
-    if (shownNumber !== null) shownNumber.textContent = String(shown);
-    if (summary !== null) summary.textContent = passes[shown].phrase;
-    if (buttons.premiere) {
-      buttons.premiere.disabled = buttons.precedente.disabled = shown === 0;
-      buttons.derniere.disabled = buttons.suivante.disabled = shown === last;
-    }
-    showEnd(shown === last);
-    if (selected >= 0) select(selected);
-    setAddress();
-  }
-
   // The vertices of the best path of v from the start, whose predecessors
-  // lead back to it.
+  // at the last pass lead back to it.
   function pathTo(v) {
     const path = [v];
     while (v !== start) {
-      v = data.final[v][1];
+      v = end.prec[v];
       path.push(v);
     }
     return path.reverse();
   }
 
-  // Draws the best path of v, which the last pass alone knows.
-  function select(v) {
+  // The best path of the vertex selected, which the last pass alone knows:
+  // drawn, and said.
+  function renderPath() {
     document.querySelectorAll(".dessin .chemin").forEach(function (e) {
       e.classList.remove("chemin");
     });
-    selected = v >= 0 && v < n ? v : -1;
-    costRows.forEach(function (row) {
-      row.classList.toggle("choisie", Number(row.getAttribute("data-sommet")) === selected);
-    });
-    chosenPath.hidden = selected < 0;
-    if (selected >= 0 && shown !== last) {
-      chosenPath.textContent = "Le meilleur chemin de " + label(selected) + " s'affiche à la dernière étape.";
-    } else if (selected >= 0) {
-      const end = data.final[selected];
-      if (end[3] === "absent") {
-        chosenPath.textContent =
-          "Le sommet " + label(selected) + " n'est atteint par aucun chemin depuis " + label(start) + ".";
-      } else if (end[3] === "boucle") {
-        chosenPath.textContent =
-          "Pas de chemin jusqu'à " + label(selected) + " : ses prédécesseurs bouclent sans mener au départ.";
-      } else {
-        const path = pathTo(selected);
-        chosenPath.textContent =
-          "Chemin de " + label(start) + " à " + label(selected) + " : " + path.map(label).join(" → ") + ", coût " + end[0] + ".";
-        path.forEach(function (u) {
-          const node = nodes.get(u);
-          if (node) node.classList.add("chemin");
-          const edge = u === start ? undefined : edgeOfArc.get(data.final[u][2]);
-          if (edge) edge.classList.add("chemin");
-        });
-      }
+    const v = state.selected;
+    chosenPath.hidden = v < 0;
+    if (v < 0) return;
+    const slots = { sommet: names[v], depart: names[start] };
+    if (state.pass !== last) {
+      chosenPath.textContent = filled(said.chemin_plus_tard, slots);
+    } else if (data.sommets.chemins[v] === "absent") {
+      chosenPath.textContent = filled(said.non_atteint, slots);
+    } else if (data.sommets.chemins[v] === "boucle") {
+      chosenPath.textContent = filled(said.boucle, slots);
+    } else {
+      const path = pathTo(v);
+      slots.chemin = path
+        .map(function (u) {
+          return names[u];
+        })
+        .join(said.entre_sommets);
+      slots.cout = data.tableau_couts.cases_couts[v];
+      chosenPath.textContent = filled(said.chemin, slots);
+      path.forEach(function (u) {
+        const node = nodes.get(u);
+        if (node) node.classList.add("chemin");
+        const edge = u === start ? undefined : edgeOfArc.get(end.tree[u]);
+        if (edge) edge.classList.add("chemin");
+      });
     }
-    setAddress();
+  }
+
+  const panel = document.querySelector(".exercice-questions");
+  const fallsForm = exercise ? panel.querySelector(".question-baisses") : null;
+  const choiceBox = exercise ? panel.querySelector(".question-choix") : null;
+  const inputs = exercise ? fallsForm.querySelectorAll("input[data-sommet]") : [];
+  const verdict = exercise ? panel.querySelector(".verdict") : null;
+  const score = exercise ? panel.querySelector(".score") : null;
+  const again = exercise ? panel.querySelector("[data-recommencer]") : null;
+  const boxOf = function (input) {
+    return Number(input.getAttribute("data-sommet"));
+  };
+
+  // The questions of the exercise, its boxes, its verdict and its score.
+  function renderExercise() {
+    const asking = state.phase !== "";
+    const q = asking ? passes[state.question].question : null;
+    fallsForm.hidden = state.phase !== "baisses";
+    choiceBox.hidden = state.phase !== "choix";
+    if (state.phase === "baisses") fallsForm.querySelector(".consigne").textContent = q.baisses.consigne;
+    if (state.phase === "choix") choiceBox.querySelector(".consigne").textContent = q.choix.consigne;
+    inputs.forEach(function (input) {
+      const v = boxOf(input);
+      if (input.value !== state.boxes[v]) input.value = state.boxes[v];
+      input.classList.toggle("faux", v === state.wrongBox);
+    });
+    verdict.hidden = state.verdict === null;
+    if (state.verdict !== null) {
+      verdict.textContent = state.verdict.text;
+      verdict.classList.toggle("juste", state.verdict.good);
+      verdict.classList.toggle("faux", !state.verdict.good);
+    }
+    score.hidden = asking;
+    again.hidden = asking;
+    if (!asking) {
+      score.textContent =
+        state.asked === 0
+          ? said.fini
+          : filled(state.right > 1 ? said.score : said.score_une, { justes: state.right, questions: state.asked });
+    }
+  }
+
+  let scrolledTo = -1;
+  // Draws the whole view from the state.
+  function render() {
+    const drawn = drawnView();
+    paint(drawn.view, drawn.falls);
+    rows.forEach(function (row) {
+      const p = Number(row.getAttribute("data-etape"));
+      fillRow(row, p, p <= state.pass);
+      row.classList.toggle("courante", p === state.pass);
+      row.classList.toggle("a-venir", p > state.pass);
+      // The row of a list comes into view when its pass does.
+      if (p === state.pass && row.tagName === "PRE" && scrolledTo !== p) row.scrollIntoView({ block: "nearest" });
+    });
+    scrolledTo = state.pass;
+    if (shownNumber !== null) shownNumber.textContent = String(exercise && state.phase !== "" ? state.question : state.pass);
+    if (summary !== null) summary.textContent = passes[state.pass].phrase;
+    if (buttons.premiere) {
+      buttons.premiere.disabled = buttons.precedente.disabled = state.pass === 0;
+      buttons.derniere.disabled = buttons.suivante.disabled = state.pass === last;
+    }
+    renderEnd(state.pass === last);
+    renderPath();
+    if (exercise) renderExercise();
+    const address = "#etape=" + state.pass + (state.selected >= 0 ? "&sommet=" + state.selected : "");
+    if (window.location.hash !== address) history.replaceState(null, "", address);
   }
 
   function passInAddress() {
     const pass = /etape=(\d+)/.exec(window.location.hash);
     return pass ? Number(pass[1]) : 0;
+  }
+
+  function toPass(k) {
+    state.pass = Math.max(0, Math.min(last, k));
+  }
+
+  function select(v) {
+    state.selected = v >= 0 && v < n ? v : -1;
   }
 
   // Calls act(v) when `element` is clicked, or given Enter or Space.
@@ -271,24 +357,25 @@
     nodes.forEach(function (g, v) {
       g.setAttribute("tabindex", "0");
       g.setAttribute("role", "button");
-      g.setAttribute("aria-label", "sommet " + v);
+      g.setAttribute("aria-label", filled(said.sommet, { sommet: names[v] }));
       onActivate(g, v, act);
     });
   }
 
   function demonstration() {
     const toggle = function (v) {
-      select(v === selected ? -1 : v);
+      select(v === state.selected ? -1 : v);
+      render();
     };
     const moves = {
       premiere: function () {
         return 0;
       },
       precedente: function () {
-        return shown - 1;
+        return state.pass - 1;
       },
       suivante: function () {
-        return shown + 1;
+        return state.pass + 1;
       },
       derniere: function () {
         return last;
@@ -296,14 +383,16 @@
     };
     Object.keys(buttons).forEach(function (name) {
       buttons[name].addEventListener("click", function () {
-        show(moves[name]());
+        toPass(moves[name]());
+        render();
       });
     });
     const keys = { ArrowLeft: "precedente", ArrowRight: "suivante", Home: "premiere", End: "derniere" };
     document.addEventListener("keydown", function (event) {
       if (event.altKey || event.ctrlKey || event.metaKey || !(event.key in keys)) return;
       event.preventDefault();
-      show(moves[keys[event.key]]());
+      toPass(moves[keys[event.key]]());
+      render();
     });
     onVertex(toggle);
     costRows.forEach(function (row) {
@@ -311,9 +400,9 @@
     });
     const readAddress = function () {
       const vertex = /sommet=(\d+)/.exec(window.location.hash);
-      selected = -1;
-      show(passInAddress());
+      toPass(passInAddress());
       select(vertex ? Number(vertex[1]) : -1);
+      render();
     };
     window.addEventListener("hashchange", readAddress);
     document.querySelectorAll(".commandes").forEach(function (nav) {
@@ -324,293 +413,148 @@
 
   // The exercise: pass q asks the costs that fall when its vertex is
   // expanded, then the vertex chosen; each answer is checked at once against
-  // the pass's question, and said right or, in one sentence, why not.
+  // the pass's question, and said right or, in the sentence the data gives,
+  // why not.
   function practice() {
-    const panel = document.querySelector(".exercice-questions");
-    const fallsForm = panel.querySelector(".question-baisses");
-    const choiceBox = panel.querySelector(".question-choix");
-    const inputs = fallsForm.querySelectorAll("input[data-sommet]");
-    const verdict = panel.querySelector(".verdict");
-    const score = panel.querySelector(".score");
-    const again = panel.querySelector("[data-recommencer]");
-    let question = 0;
-    let phase = "";
-    let firstTry = true;
-    let asked = 0;
-    let right = 0;
-
     const say = function (text, good) {
-      verdict.hidden = false;
-      verdict.textContent = text;
-      verdict.classList.toggle("juste", good);
-      verdict.classList.toggle("faux", !good);
+      state.verdict = { text: text, good: good };
     };
-    const named = function (list) {
-      return list.length <= 1 ? list.join("") : list.slice(0, -1).join(", ") + " et " + list[list.length - 1];
-    };
-    // The offers of pass q as records.
-    const offersOf = function (q) {
-      const flat = passes[q].question.offres;
-      const offers = [];
-      for (let i = 0; i < flat.length; i += 6) {
-        offers.push({
-          v: flat[i],
-          before: flat[i + 1],
-          value: flat[i + 2],
-          through: flat[i + 3],
-          falls: flat[i + 4] === 1,
-          after: flat[i + 5],
-        });
-      }
-      return offers;
-    };
-    const fallsText = function (q) {
-      const falls = offersOf(q).filter(function (o) {
-        return o.falls;
-      });
-      if (falls.length === 0) return "aucun coût ne baisse";
-      return named(
-        falls.map(function (o, i) {
-          const v = label(o.v);
-          return i === 0 ? "le coût de " + v + " baisse à " + o.after : "celui de " + v + " à " + o.after;
-        })
-      );
-    };
-
-    // The drawing once the vertex of pass q is expanded, before the choice.
-    const showExpansion = function (q) {
-      const now = after(q);
-      const chosen = passes[q].question.choisi;
-      if (chosen >= 0) now.state[chosen] = "atteint";
-      paint(now, passes[q].baisses);
-    };
-
     const ask = function (q) {
-      question = q;
-      phase = "baisses";
-      firstTry = true;
-      show(q - 1);
-      const expanded = passes[q].question.developpe;
-      const node = nodes.get(expanded);
-      if (node) node.setAttribute("data-etat", "courant");
-      shownNumber.textContent = String(q);
-      fallsForm.querySelector(".consigne").textContent =
-        "Étape " +
-        q +
-        " : on développe " +
-        label(expanded) +
-        ", de coût " +
-        passes[q].question.cout +
-        ". Quels coûts baissent ? Tapez le nouveau coût de chaque sommet dont le coût baisse, laissez vides les autres.";
-      inputs.forEach(function (input) {
-        input.value = "";
-        input.classList.remove("faux");
-      });
-      fallsForm.hidden = false;
-      choiceBox.hidden = true;
-      score.hidden = true;
-      again.hidden = true;
+      state.question = q;
+      state.phase = "baisses";
+      state.firstTry = true;
+      state.pass = q - 1;
+      state.boxes.fill("");
+      state.wrongBox = -1;
     };
-
     const askChoice = function () {
-      phase = "choix";
-      firstTry = true;
-      showExpansion(question);
-      fallsForm.hidden = true;
-      choiceBox.hidden = false;
-      choiceBox.querySelector(".consigne").textContent =
-        "Étape " + question + " : quel sommet fixe-t-on ? Cliquez-le sur le dessin, ou « aucun sommet ».";
+      state.phase = "choix";
+      state.firstTry = true;
     };
-
     const finish = function () {
-      phase = "";
-      show(last);
-      fallsForm.hidden = true;
-      choiceBox.hidden = true;
-      score.hidden = false;
-      score.textContent =
-        asked === 0
-          ? "L'exercice est fini."
-          : "Fini ! Score : " + right + " bonne" + (right > 1 ? "s" : "") + " réponse" + (right > 1 ? "s" : "") +
-            " du premier coup sur " + asked + ".";
-      again.hidden = false;
+      state.phase = "";
+      state.pass = last;
     };
-
     // Counts the answer of the question at hand, right at the first try or not.
     const counted = function (good) {
-      asked += 1;
-      if (good && firstTry) right += 1;
+      state.asked += 1;
+      if (good && state.firstTry) state.right += 1;
     };
-
     const passDone = function () {
-      show(question);
-      if (question < last) ask(question + 1);
+      if (state.question < last) ask(state.question + 1);
       else finish();
     };
+    const wrong = function (text) {
+      say(text, false);
+      state.firstTry = false;
+    };
 
-    // Why the costs typed are wrong, in one sentence, or "" if they are right.
+    // Why the costs typed are wrong, or null if they are right.
     const fallsFault = function (q, typed) {
-      const d = label(passes[q].question.developpe);
-      const offers = offersOf(q);
+      const expanded = names[q.developpe];
       const offerOf = new Map();
-      offers.forEach(function (o) {
-        offerOf.set(o.v, o);
+      q.offres.forEach(function (o) {
+        offerOf.set(o.sommet, o);
       });
       for (let i = 0; i < typed.length; ++i) {
         const o = offerOf.get(typed[i].v);
-        if (o !== undefined && o.falls) continue;
-        if (o === undefined) {
-          const v = label(typed[i].v);
-          return "Le coût de " + v + " ne baisse pas : aucun arc ne va de " + d + " à " + v + ".";
-        }
-        return (
-          "Le coût de " +
-          label(o.v) +
-          " ne baisse pas : le chemin par " +
-          d +
-          " coûte " +
-          passes[q].question.cout +
-          " + " +
-          o.value +
-          " = " +
-          o.through +
-          ", pas moins que son coût " +
-          o.before +
-          "."
-        );
+        if (o === undefined) return filled(said.sans_arc, { sommet: names[typed[i].v], developpe: expanded });
+        if (!o.baisse) return o.faute;
       }
       for (let i = 0; i < typed.length; ++i) {
         const o = offerOf.get(typed[i].v);
-        if (String(o.after) !== typed[i].text) {
-          const v = label(o.v);
-          return (
-            "Le coût de " +
-            v +
-            " baisse bien, mais pas à " +
-            typed[i].text +
-            " : il devient le coût de " +
-            d +
-            " plus la valeur de l'arc de " +
-            d +
-            " à " +
-            v +
-            "."
-          );
+        if (String(o.apres) !== typed[i].text) {
+          return filled(said.mauvais_cout, { sommet: names[o.sommet], saisie: typed[i].text, developpe: expanded });
         }
       }
-      const missing = offers.filter(function (o) {
+      const missing = q.offres.filter(function (o) {
         return (
-          o.falls &&
+          o.baisse &&
           !typed.some(function (t) {
-            return t.v === o.v;
+            return t.v === o.sommet;
           })
         );
       }).length;
-      if (missing > 0) {
-        return (
-          (missing === 1 ? "Un coût qui baisse manque" : missing + " coûts qui baissent manquent") +
-          " : regardez chaque arc qui part de " +
-          d +
-          "."
-        );
-      }
-      return "";
+      return missing > 0 ? q.baisses.manquent[missing - 1] : null;
     };
 
     fallsForm.addEventListener("submit", function (event) {
       event.preventDefault();
-      if (phase !== "baisses") return;
+      if (state.phase !== "baisses") return;
       const typed = [];
-      let unreadable = null;
+      state.wrongBox = -1;
       inputs.forEach(function (input) {
-        input.classList.remove("faux");
+        const v = boxOf(input);
+        state.boxes[v] = input.value;
         const text = input.value.trim();
         if (text === "") return;
         if (!/^[-−]?[0-9]+$/.test(text)) {
-          if (unreadable === null) unreadable = input;
+          if (state.wrongBox < 0) state.wrongBox = v;
           return;
         }
-        typed.push({
-          v: Number(input.getAttribute("data-sommet")),
-          text: text.replace("−", "-").replace(/^(-?)0+(?=[0-9])/, "$1"),
-        });
+        typed.push({ v: v, text: text.replace("−", "-").replace(/^(-?)0+(?=[0-9])/, "$1") });
       });
-      if (unreadable !== null) {
-        unreadable.classList.add("faux");
-        say("« " + unreadable.value.trim() + " » n'est pas un coût : tapez un nombre entier, ou laissez la case vide.", false);
-        firstTry = false;
-        return;
+      const q = passes[state.question].question;
+      if (state.wrongBox >= 0) {
+        wrong(filled(said.pas_un_cout, { saisie: state.boxes[state.wrongBox].trim() }));
+      } else {
+        const fault = fallsFault(q, typed);
+        if (fault !== null) {
+          wrong(fault);
+        } else {
+          counted(true);
+          say(q.baisses.juste, true);
+          askChoice();
+        }
       }
-      const fault = fallsFault(question, typed);
-      if (fault !== "") {
-        say(fault, false);
-        firstTry = false;
-        return;
-      }
-      counted(true);
-      say("Juste : " + fallsText(question) + ".", true);
-      askChoice();
+      render();
+    });
+    inputs.forEach(function (input) {
+      input.addEventListener("input", function () {
+        state.boxes[boxOf(input)] = input.value;
+      });
     });
 
-    // Why vertex c (-1: none) is not the one chosen, in one sentence.
+    // Why vertex c (-1: none) is not the one settled.
     const choiceFault = function (q, c) {
-      const pass = passes[q].question;
-      const candidates = new Map();
-      for (let i = 0; i < pass.candidats.length; i += 2) candidates.set(pass.candidats[i], pass.candidats[i + 1]);
-      if (c < 0) return "Il reste des sommets atteints qui ne sont pas fixés : on fixe le moins cher d'entre eux.";
-      if (!candidates.has(c)) {
-        return after(q).cost[c] === null
-          ? "Le sommet " + label(c) + " n'a pas encore de coût (–) : aucun chemin connu n'y mène, on ne peut pas le fixer."
-          : "Le sommet " + label(c) + " est déjà fixé : on choisit parmi les sommets atteints qui ne le sont pas encore.";
-      }
-      const cost = candidates.get(c);
-      const best = candidates.get(pass.choisi);
-      if (String(cost) === String(best)) {
-        return (
-          "Le sommet " +
-          label(c) +
-          " coûte " +
-          cost +
-          ", autant qu'un sommet de plus petit numéro qui n'est pas fixé : à coût égal, on fixe le plus petit numéro."
-        );
-      }
-      return (
-        "Le sommet " + label(c) + " coûte " + cost + ", mais un sommet atteint qui n'est pas fixé coûte moins : on fixe le moins cher."
-      );
+      if (c < 0) return said.aucun_sommet;
+      const candidate = q.candidats.find(function (k) {
+        return k.sommet === c;
+      });
+      if (candidate !== undefined) return candidate.faute;
+      return filled(viewAt(state.question).cost[c] === null ? said.pas_encore_atteint : said.deja_fixe, {
+        sommet: names[c],
+      });
     };
 
     const answerChoice = function (c) {
-      if (phase !== "choix") return;
-      const chosen = passes[question].question.choisi;
+      if (state.phase !== "choix") return;
+      const q = passes[state.question].question;
+      const chosen = q.choisi === null ? -1 : q.choisi;
       if (c !== chosen) {
-        say(choiceFault(question, c), false);
-        firstTry = false;
-        return;
+        wrong(choiceFault(q, c));
+      } else {
+        counted(true);
+        say(q.choix.juste, true);
+        passDone();
       }
-      counted(true);
-      say(chosen < 0 ? "Juste : il ne reste aucun sommet à fixer." : "Juste : on fixe " + label(chosen) + ".", true);
-      passDone();
+      render();
     };
 
     const showAnswer = function (which) {
-      if (phase !== which) return;
-      const q = passes[question].question;
+      if (state.phase !== which) return;
+      const q = passes[state.question].question;
       counted(false);
+      say(q[which].reponse, false);
       if (which === "baisses") {
-        offersOf(question).forEach(function (o) {
-          if (o.falls) inputs[o.v].value = String(o.after);
+        q.offres.forEach(function (o) {
+          if (o.baisse) state.boxes[o.sommet] = String(o.apres);
         });
-        say("Réponse : en développant " + label(q.developpe) + ", " + fallsText(question) + ".", false);
         askChoice();
-        return;
+      } else {
+        passDone();
       }
-      say(
-        q.choisi < 0
-          ? "Réponse : il ne reste aucun sommet atteint à fixer."
-          : "Réponse : on fixe " + label(q.choisi) + ", le sommet atteint non fixé le moins cher (le plus petit numéro à coût égal).",
-        false
-      );
-      passDone();
+      render();
     };
 
     panel.querySelectorAll("[data-reponse]").forEach(function (b) {
@@ -622,28 +566,34 @@
       answerChoice(-1);
     });
     onVertex(function (v) {
-      if (phase === "choix") answerChoice(v);
-      else if (phase === "baisses") inputs[v].focus();
-      else select(v === selected ? -1 : v);
+      if (state.phase === "choix") {
+        answerChoice(v);
+      } else if (state.phase === "baisses") {
+        inputs.forEach(function (input) {
+          if (boxOf(input) === v) input.focus();
+        });
+      } else {
+        select(v === state.selected ? -1 : v);
+        render();
+      }
     });
     again.addEventListener("click", function () {
-      asked = 0;
-      right = 0;
-      verdict.hidden = true;
+      state.asked = 0;
+      state.right = 0;
+      state.verdict = null;
       ask(1);
+      render();
     });
 
     const begin = function () {
       const k = Math.min(last, passInAddress());
-      verdict.hidden = true;
-      if (k >= last) {
-        finish();
-      } else {
-        ask(k + 1);
-      }
+      state.verdict = null;
+      if (k >= last) finish();
+      else ask(k + 1);
+      render();
     };
     window.addEventListener("hashchange", function () {
-      if (passInAddress() !== shown) begin();
+      if (passInAddress() !== state.pass) begin();
     });
     document.querySelectorAll(".sans-script").forEach(function (p) {
       p.hidden = true;

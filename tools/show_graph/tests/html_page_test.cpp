@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@
 #include "main.h"
 #include "model/pass_states.h"
 #include "page/html_text.h"
+#include "page/page_assets.h"
+#include "page/page_data.h"
+#include "page/page_sentences.h"
 #include "page/page_svg.h"
 #include "records.h"
 #include "temp_files.h"
@@ -28,6 +33,16 @@ std::string page_of(const std::string& file, const graphe& dj, const verificatio
   m.verdict = v;
   m.source = file;
   return html_page(m, drawing, kind, layout);
+}
+
+// The data of `page`, the JSON of its script read back; discarded if it does
+// not read.
+nlohmann::json data_of(const std::string& page) {
+  const std::string begin = "<script type=\"application/json\" id=\"donnees-etapes\">";
+  const std::size_t at = page.find(begin);
+  if (at == std::string::npos) return nlohmann::json(nlohmann::json::value_t::discarded);
+  const std::size_t from = at + begin.size();
+  return nlohmann::json::parse(page.substr(from, page.find("</script>", from) - from), nullptr, false);
 }
 
 // The states as letters, one a vertex: c courant, f fixe, a atteint, i
@@ -71,7 +86,37 @@ TEST(HtmlText, EscapesWhatHtmlReadsAsMarkup) {
 }
 
 TEST(HtmlText, KeepsAScriptOpenWhateverItsJsonHolds) {
-  EXPECT_EQ(json_in_script(R"({"a":"</script><!--x"})"), R"({"a":"\u003c/script>\u003c!--x"})");
+  EXPECT_EQ(json_in_script(R"({"a":"</script><!--x"})"), R"({"a":"\u003c/script\u003e\u003c!--x"})");
+  EXPECT_EQ(json_in_script("{\"a\":\"b & c\u2028d\u2029é\"}"), R"({"a":"b \u0026 c\u2028d\u2029é"})");
+}
+
+TEST(PageSentences, FillsEachSlotOnceAndLeavesTheOthers) {
+  struct FillCase {
+    const char* name;
+    std::string text;
+    std::vector<slot> slots;
+    std::string filled;
+  };
+  const FillCase cases[] = {
+      {"every slot",
+       "Le sommet {sommet} n'est atteint par aucun chemin depuis {depart}.",
+       {{"sommet", "Dax"}, {"depart", "Arles"}},
+       "Le sommet Dax n'est atteint par aucun chemin depuis Arles."},
+      {"a slot twice", "de {sommet} à {sommet}", {{"sommet", "1"}}, "de 1 à 1"},
+      {"a name that looks like a slot",
+       "{sommet} depuis {depart}",
+       {{"sommet", "{depart}"}, {"depart", "0"}},
+       "{depart} depuis 0"},
+      {"a slot not given", "{saisie} : {sommet}", {{"sommet", "2"}}, "{saisie} : 2"},
+      {"braces that are no slot", "{ {sommet}} {", {{"sommet", "2"}}, "{ 2} {"},
+  };
+  for (const FillCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(filled(c.text, c.slots), c.filled);
+  }
+  EXPECT_EQ(listed({}), "");
+  EXPECT_EQ(listed({"a"}), "a");
+  EXPECT_EQ(listed({"a", "b", "c"}), "a, b et c");
 }
 
 // The shape of Graphviz's SVG of a drawing, cut short.
@@ -217,9 +262,35 @@ TEST(HtmlPage, AsksEachPassInAnExerciseWithWhatAnswersIt) {
   EXPECT_NE(page.find("à coût égal, celui de plus petit numéro"), std::string::npos);
   // Pass 2 expands 2 (cost 1): its arcs offer 1 the cost 3 (it was 4) and
   // 3 the cost 9 (it had none), both falls; 1 is chosen among 1 and 3.
-  EXPECT_NE(page.find("\"question\":{\"developpe\":2,\"cout\":1,\"offres\":[1,4,2,3,1,3,3,null,8,9,1,9],"
-                      "\"candidats\":[1,3,3,9],\"choisi\":1}"),
-            std::string::npos);
+  const nlohmann::json data = data_of(page);
+  const nlohmann::json& two = data["etapes"][2]["question"];
+  EXPECT_EQ(two, nlohmann::json::parse(R"({
+    "developpe": 2, "cout": 1,
+    "offres": [{"sommet": 1, "avant": 4, "valeur": 2, "par": 3, "baisse": true, "apres": 3, "faute": null},
+               {"sommet": 3, "avant": null, "valeur": 8, "par": 9, "baisse": true, "apres": 9, "faute": null}],
+    "candidats": [{"sommet": 1, "cout": 3, "faute": null},
+                  {"sommet": 3, "cout": 9, "faute": "Le sommet 3 coûte 9, mais un sommet atteint qui n'est pas fixé coûte moins : on fixe le moins cher."}],
+    "choisi": 1,
+    "baisses": {"consigne": "Étape 2 : on développe 2, de coût 1. Quels coûts baissent ? Tapez le nouveau coût de chaque sommet dont le coût baisse, laissez vides les autres.",
+                "juste": "Juste : le coût de 1 baisse à 3 et celui de 3 à 9.",
+                "reponse": "Réponse : en développant 2, le coût de 1 baisse à 3 et celui de 3 à 9.",
+                "manquent": ["Un coût qui baisse manque : regardez chaque arc qui part de 2.",
+                             "2 coûts qui baissent manquent : regardez chaque arc qui part de 2."]},
+    "choix": {"consigne": "Étape 2 : quel sommet fixe-t-on ? Cliquez-le sur le dessin, ou « aucun sommet ».",
+              "juste": "Juste : on fixe 1.",
+              "reponse": "Réponse : on fixe 1, le sommet atteint non fixé le moins cher (le plus petit numéro à coût égal)."}
+  })"));
+  // Pass 5 expands 4, whose arc offers 0, settled at 0, the cost 12; no
+  // vertex is left to settle.
+  const nlohmann::json& five = data["etapes"][5]["question"];
+  EXPECT_EQ(five["offres"][0]["faute"],
+            "Le coût de 0 ne baisse pas : le chemin par 4 coûte 11 + 1 = 12, pas moins que son coût 0.");
+  EXPECT_EQ(five["choisi"], nullptr);
+  EXPECT_EQ(five["choix"]["juste"], "Juste : il ne reste aucun sommet à fixer.");
+  EXPECT_EQ(five["baisses"]["juste"], "Juste : aucun coût ne baisse.");
+  EXPECT_TRUE(data["phrases"].contains("mauvais_cout"));
+  EXPECT_FALSE(data_of(page_of("exemple.txt", dj, verification{}, m, drawn()))["phrases"].contains("mauvais_cout"))
+      << "a demonstration has no answers to judge";
   const std::string seen = visible_text(page);
   for (const char* later : {"11", "4 (0)", "→"}) EXPECT_EQ(seen.find(later), std::string::npos) << later;
 }
@@ -228,9 +299,10 @@ TEST(HtmlPage, SaysAtTheLastPassWhatNegativeValuesAndUnreachedVerticesDo) {
   const graphe lowered = make_graph(4, {{0, 1, 1}, {0, 3, 2}, {2, -3, 1}, {1, 1, 3}});
   const std::string page =
       page_of("negatif.txt", lowered, verification{}, make_run_model(lowered, 0, {true, true}), drawn());
-  EXPECT_NE(page.find("\"negatif\":[\"Avec des valeurs négatives, 1 coût de la méthode de Dijkstra n'est pas le "
-                      "meilleur :\",\"sommet 3 : 2 au lieu de 1\"]"),
-            std::string::npos);
+  EXPECT_EQ(
+      data_of(page)["valeurs_negatives"],
+      nlohmann::json::parse(R"({"phrase": "Avec des valeurs négatives, 1 coût de la méthode de Dijkstra n'est pas )"
+                            R"(le meilleur :", "liste": ["sommet 3 : 2 au lieu de 1"]})"));
   EXPECT_NE(page.find("fixé, puis son coût a baissé"), std::string::npos);
   EXPECT_NE(page.find("\"fixe-baisse\""), std::string::npos);
 
@@ -251,8 +323,11 @@ TEST(HtmlPage, SaysAtTheLastPassWhatNegativeValuesAndUnreachedVerticesDo) {
   const std::string reached =
       page_of("moins_un.txt", minus_one, verification{}, make_run_model(minus_one, 0, {true, false}), drawn());
   EXPECT_NE(reached.find("Le sommet 2 n'est atteint par aucun chemin depuis 0."), std::string::npos);
-  EXPECT_NE(reached.find("[-1,0,0,\"trouve\"]"), std::string::npos);
-  EXPECT_NE(reached.find("[\"-1\",\"0 → 1\"]"), std::string::npos);
+  const nlohmann::json data = data_of(reached);
+  EXPECT_EQ(data["sommets"]["chemins"], nlohmann::json::parse(R"(["trouve", "trouve", "absent"])"));
+  EXPECT_EQ(data["tableau_couts"]["cases_couts"][1], "-1");
+  EXPECT_EQ(data["tableau_couts"]["cases_chemins"][1], "0 → 1");
+  EXPECT_EQ(data["valeurs_negatives"], nullptr) << "a run that was not asked to compare says nothing";
 }
 
 TEST(HtmlPage, SaysWhereDijkstrasCostsAreNotTheBestAsTheConsoleDoes) {
@@ -262,7 +337,81 @@ TEST(HtmlPage, SaysWhereDijkstrasCostsAreNotTheBestAsTheConsoleDoes) {
   run_model m = make_run_model(dj, 0, {true, true});
   m.names.names = {"Départ", "", "", "Trois"};
   const std::string page = page_of("moins_un.txt", dj, verification{}, m, drawn());
-  EXPECT_NE(page.find("\"sommet Trois : 0 au lieu de -1\""), std::string::npos);
+  EXPECT_EQ(data_of(page)["valeurs_negatives"]["liste"],
+            nlohmann::json::parse(R"(["sommet Trois : 0 au lieu de -1"])"));
+}
+
+// The view of every vertex after pass k, replayed from the changes of the
+// page's data `data` up to k: state, cost, predecessor and arc of the tree.
+nlohmann::json replayed(const nlohmann::json& data, std::size_t k) {
+  const std::size_t n = data["sommets"]["noms"].size();
+  nlohmann::json view = nlohmann::json::array();
+  for (std::size_t v = 0; v < n; ++v) view.push_back({"inconnu", nullptr, nullptr, nullptr});
+  const nlohmann::json& changes = data["changements"];
+  for (std::size_t i = 0; i < changes["etapes"].size() && changes["etapes"][i] <= k; ++i) {
+    view[changes["sommets"][i].get<std::size_t>()] = {changes["etats"][i], changes["couts"][i],
+                                                      changes["precedents"][i], changes["arcs"][i]};
+  }
+  return view;
+}
+
+TEST(PageData, ReplaysToTheViewOfEveryPassOfTheRun) {
+  const StatesCase cases[] = {
+      {"the sample", sample(), 0, {}},
+      {"a settled vertex lowered by a negative value",
+       make_graph(4, {{0, 1, 1}, {0, 3, 2}, {2, -3, 1}, {1, 1, 3}}),
+       0,
+       {}},
+      {"a vertex never reached", make_graph(3, {{0, 2, 1}}), 0, {}},
+      {"from another start", sample(), 3, {}},
+      {"arcs that bring a vertex to -1", make_graph(3, {{0, -1, 1}, {1, 0, 2}}), 0, {}},
+  };
+  for (const StatesCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const run_model m = make_run_model(c.dj, c.start, {true, false});
+    const nlohmann::json data = data_of(page_of("g.txt", c.dj, verification{}, m, drawn()));
+    ASSERT_FALSE(data.is_discarded());
+    EXPECT_EQ(data["version"], kPageDataVersion);
+    ASSERT_EQ(data["etapes"].size(), last_pass(m) + 1);
+    // Each table's columns are of one length: the vertices, the arcs read,
+    // the changes, in the order of the passes.
+    for (const auto& [table, rows] : {std::pair<const char*, std::size_t>{"sommets", m.paths.chemin.size()},
+                                      {"arcs", nombreArcsLus(c.dj)},
+                                      {"tableau_couts", m.paths.chemin.size()},
+                                      {"changements", data["changements"]["etapes"].size()}}) {
+      for (const auto& [name, values] : data[table].items()) EXPECT_EQ(values.size(), rows) << table << "." << name;
+    }
+    for (std::size_t k = 0; k <= last_pass(m); ++k) {
+      nlohmann::json expected = nlohmann::json::array();
+      for (const vertex_view& w : view_at(m, k).vertices) {
+        const bool known = w.state != vertex_state::inconnu;
+        expected.push_back({state_name(w.state), known ? nlohmann::json(w.cost) : nlohmann::json(nullptr),
+                            known && w.prec >= 0 ? nlohmann::json(w.prec) : nlohmann::json(nullptr),
+                            w.tree_arc == kNoTreeArc ? nlohmann::json(nullptr) : nlohmann::json(w.tree_arc)});
+      }
+      EXPECT_EQ(replayed(data, k), expected) << "pass " << k;
+    }
+  }
+}
+
+TEST(HtmlPage, KeepsItsScriptsWholeWhateverTheNamesHold) {
+  const graphe dj = make_graph(4, {{0, 1, 1}, {1, 1, 2}});
+  run_model m = make_run_model(dj, 0, {true, false});
+  m.names.names = {"</script><!--", "a & b > c", "ligne\u2028suivante", "{depart}"};
+  const std::string page = page_of("noms.txt", dj, verification{}, m, drawn());
+  // The data's script and the page's own, each ended once; no comment opened.
+  EXPECT_EQ(occurrences(page, "</script"), 2U);
+  EXPECT_EQ(page.find("<!--"), std::string::npos);
+  const nlohmann::json data = data_of(page);
+  const std::size_t script = page.find("id=\"donnees-etapes\"");
+  EXPECT_EQ(page.substr(script, page.find("</script>", script) - script).find("\u2028"), std::string::npos);
+  ASSERT_FALSE(data.is_discarded());
+  EXPECT_EQ(data["sommets"]["noms"], nlohmann::json(m.names.names));
+  EXPECT_EQ(data["etapes"][0]["phrase"], "Étape 0 : le départ </script><!-- est fixé, de coût 0.");
+  EXPECT_EQ(data["etapes"].back()["phrase"],
+            "Étape 3 : on développe ligne\u2028suivante ; aucun coût ne baisse ; il ne reste aucun sommet à fixer. Le "
+            "sommet {depart} "
+            "n'est atteint par aucun chemin depuis </script><!--.");
 }
 
 TEST(HtmlPage, ListsThePassesOfAGraphTooWideForATable) {
@@ -309,6 +458,73 @@ TEST(HtmlPage, StaysSmallForTheLargestGraphWithMatrices) {
   const std::string page = page_of("grand.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), none,
                                    page_kind::demonstration, page_layout::list);
   EXPECT_LT(page.size(), 1000000U);
+}
+
+// The code of `script` without its comments, which the script's own never
+// begin inside a string.
+std::string code_of(const std::string& script) {
+  std::string code;
+  for (std::size_t at = 0; at < script.size();) {
+    const std::size_t comment = script.find("//", at);
+    code.append(script, at, comment == std::string::npos ? std::string::npos : comment - at);
+    if (comment == std::string::npos) break;
+    at = script.find('\n', comment);
+    if (at == std::string::npos) break;
+  }
+  return code;
+}
+
+// The texts between double quotes in `code`.
+std::vector<std::string> string_literals(const std::string& code) {
+  std::vector<std::string> literals;
+  for (std::size_t at = code.find('"'); at != std::string::npos; at = code.find('"', at + 1)) {
+    const std::size_t close = code.find('"', at + 1);
+    if (close == std::string::npos) break;
+    literals.push_back(code.substr(at + 1, close - at - 1));
+    at = close;
+  }
+  return literals;
+}
+
+// Whether `text` is a CSS selector: lower-case names, classes, attributes.
+bool is_selector(const std::string& text) {
+  const bool plain = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789 .,#[]=_-") == std::string::npos;
+  return plain && text.find_first_of(".[,") != std::string::npos;
+}
+
+TEST(PageScript, WritesNoSentenceOfItsOwn) {
+  // A sentence has two words in a row; the script's own texts are names of
+  // states, attributes and classes, selectors and the page's address.
+  const std::vector<std::string> literals = string_literals(code_of(page_script()));
+  ASSERT_GT(literals.size(), 20U);
+  for (const std::string& text : literals) {
+    if (text == "use strict" || is_selector(text)) continue;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+      EXPECT_FALSE(text[i] == ' ' && std::isalpha(static_cast<unsigned char>(text[i - 1])) != 0 &&
+                   std::isalpha(static_cast<unsigned char>(text[i + 1])) != 0)
+          << text;
+    }
+  }
+  EXPECT_FALSE(is_selector("Le chemin, coût 3."));
+}
+
+TEST(PageScript, FindsEveryTemplateItFillsInThePagesData) {
+  const graphe dj = sample();
+  const std::string page =
+      page_of("exemple.txt", dj, verification{}, make_run_model(dj, 0, {true, false}), drawn(), page_kind::exercise);
+  const nlohmann::json templates = data_of(page)["phrases"];
+  const std::string script = code_of(page_script());
+  const std::string use = "said.";
+  std::size_t used = 0;
+  for (std::size_t at = script.find(use); at != std::string::npos; at = script.find(use, at + 1)) {
+    std::size_t end = at + use.size();
+    while (end < script.size() && (std::islower(static_cast<unsigned char>(script[end])) != 0 || script[end] == '_'))
+      ++end;
+    const std::string name = script.substr(at + use.size(), end - at - use.size());
+    EXPECT_TRUE(templates.contains(name) && templates[name].is_string()) << name;
+    ++used;
+  }
+  EXPECT_GT(used, 10U);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ add_show_graph_test(ShowGraph.WritesThePageOfTheCities NEEDS_GRAPHVIZ DIRECTORY 
 add_show_graph_test(ShowGraph.SaysOnThePageWhatTheConsoleSaysOfNegativeValues NEEDS_GRAPHVIZ DIRECTORY ${data}
   ${files_script} STDOUT ${data}/negatif.out STDERR ${data}/negatif_named.err
   DEFINES -DHTML=${made}/negatif_named.html -DHTML_VERTICES=4 "-DHTML_SAYS=le meilleur : (sommet [^\n]*) \\(show_graph"
-  "-DHTML_SAYS_AT=negatif;1"
+  "-DHTML_SAYS_AT=valeurs_negatives;liste;0"
   ARGS --html ${made}/negatif_named.html --noms negatif_noms.txt negatif.txt)
 
 # A names file with mistakes: each at its place, nothing on standard output,

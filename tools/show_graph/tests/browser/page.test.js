@@ -12,7 +12,7 @@
 
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
-const { execFileSync } = require("node:child_process");
+const { execFileSync, spawnSync } = require("node:child_process");
 const fs = require("node:fs");
 const path = require("node:path");
 let puppeteer;
@@ -241,6 +241,36 @@ test("on a map with names, the exercise names its vertices as the drawing does",
   await typeFalls(page, {});
   await page.click("[data-aucun]");
   assert.match(await text(page), /Le sommet Dax n'est atteint par aucun chemin depuis Arles\./);
+  // Clicked at the end, the vertex that no path reaches is said in the
+  // words of the last pass, and a screen reader names it as the boxes do.
+  await page.click("#s3");
+  const chosen = await page.$eval(".chemin-choisi", (e) => e.textContent);
+  assert.equal(chosen, "Le sommet Dax n'est atteint par aucun chemin depuis Arles.");
+  assert.ok((await page.$eval(".resume-etape", (e) => e.textContent)).endsWith(" " + chosen));
+  assert.equal(await page.$eval("#s2", (g) => g.getAttribute("aria-label")), "sommet Colmar & Sélestat");
+  await page.close();
+});
+
+test("with names, the page says of negative values what standard error says, word for word", async function () {
+  const file = path.join(work, "negatif_noms.html");
+  const run = spawnSync(env.SHOW_GRAPH, ["--noms", "negatif_noms.txt", "--html", file, "negatif.txt"], {
+    cwd: env.DATA,
+    encoding: "utf8",
+  });
+  assert.equal(run.status, 0, run.stderr);
+  const words = /le meilleur : (sommet [^\n]*) \(show_graph/.exec(run.stderr);
+  assert.ok(words, run.stderr);
+  assert.equal(words[1], "sommet Trois : 2 au lieu de 1");
+  const page = await open(file);
+  await page.keyboard.press("End");
+  assert.deepEqual(await page.$$eval("section.negatif li", (items) => items.map((li) => li.textContent)), [words[1]]);
+  // A name with markup is shown as it is written.
+  assert.deepEqual(await page.$$eval(".tableau-couts th[scope=row]", (cells) => cells.map((th) => th.textContent)), [
+    "Départ",
+    "Un & <deux>",
+    "2",
+    "Trois",
+  ]);
   await page.close();
 });
 

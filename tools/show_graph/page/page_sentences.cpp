@@ -1,0 +1,246 @@
+#include "page/page_sentences.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "text/exact_cost_lines.h"
+
+namespace {
+
+std::string number(int64_t n) { return std::to_string(n); }
+std::string number(std::size_t n) { return std::to_string(n); }
+
+// A vertex that no path reaches, at the last pass and when it is clicked.
+constexpr const char* kNotReached = "Le sommet {sommet} n'est atteint par aucun chemin depuis {depart}.";
+
+// "1 coût baisse", "2 coûts baissent", "aucun coût ne baisse".
+std::string falls_count_text(std::size_t falls) {
+  if (falls == 0) return "aucun coût ne baisse";
+  return number(falls) + (falls == 1 ? " coût baisse" : " coûts baissent");
+}
+
+// What the pass `view` shows does, in one sentence.
+std::string pass_summary(const run_model& m, const pass_view& view) {
+  if (view.pass == 0) return "Étape 0 : le départ " + vertex_label(m, m.start) + " est fixé, de coût 0.";
+  const etape& e = m.passes[view.pass - 1];
+  std::string text = "Étape " + number(view.pass) + " : on développe " + vertex_label(m, e.developpe) + " ; " +
+                     falls_count_text(e.baisses.size()) + " ; ";
+  text += e.choisi < 0 ? "il ne reste aucun sommet à fixer." : "on fixe " + vertex_label(m, e.choisi) + ".";
+  return text;
+}
+
+// The vertices that no path reaches, named at the last pass, the first ten
+// of many.
+std::string unreached_text(const run_model& m) {
+  std::vector<std::size_t> absent;
+  for (std::size_t v = 0; v < m.paths.chemin.size(); ++v) {
+    if (!is_reached(m.paths, v)) absent.push_back(v);
+  }
+  if (absent.empty()) return "";
+  const std::string start = vertex_label(m, m.start);
+  if (absent.size() == 1) return filled(kNotReached, {{"sommet", vertex_label(m, absent[0])}, {"depart", start}});
+  constexpr std::size_t kNamed = 10;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < absent.size() && i < kNamed; ++i) names.push_back(vertex_label(m, absent[i]));
+  if (names.size() < absent.size()) {
+    std::string text = number(absent.size()) + " sommets ne sont atteints par aucun chemin depuis " + start + " : ";
+    for (const std::string& name : names) text += name + ", ";
+    return text + "…";
+  }
+  return "Les sommets " + listed(names) + " ne sont atteints par aucun chemin depuis " + start + ".";
+}
+
+// The path of vertex `v` from the start, "0 → 2 → 1", or why there is none.
+std::string path_text(const run_model& m, std::size_t v) {
+  switch (m.path_states[v]) {
+    case path_state::absent: return "non atteint";
+    case path_state::loops: return "introuvable : les prédécesseurs bouclent sans mener au départ";
+    case path_state::found: break;
+  }
+  std::string text;
+  for (const int32_t u : path_to(m, v)) text += (text.empty() ? "" : kPathSeparator) + vertex_label(m, u);
+  return text;
+}
+
+// "le coût de 1 baisse à 4 et celui de 2 à 1", "aucun coût ne baisse": the
+// costs that fall in the pass of `q`.
+std::string falls_text(const run_model& m, const pass_question& q) {
+  std::vector<std::string> falls;
+  for (const pass_offer& o : q.offers) {
+    if (!o.falls) continue;
+    falls.push_back((falls.empty() ? "le coût de " + vertex_label(m, o.sommet) + " baisse à "
+                                   : "celui de " + vertex_label(m, o.sommet) + " à ") +
+                    number(o.after));
+  }
+  return falls.empty() ? "aucun coût ne baisse" : listed(falls);
+}
+
+// A cost before a pass in an exercise's question, where -1 is none.
+std::string question_cost(int64_t cost) { return cost == -1 ? kNoCost : number(cost); }
+
+}  // namespace
+
+std::string filled(const std::string& text, const std::vector<slot>& slots) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t open = text.find('{', at);
+    if (open == std::string::npos) break;
+    out.append(text, at, open - at);
+    const std::size_t close = text.find('}', open);
+    const auto named = [&](const slot& s) {
+      return close != std::string::npos && close - open - 1 == std::strlen(s.name) &&
+             text.compare(open + 1, close - open - 1, s.name) == 0;
+    };
+    const auto found = std::find_if(slots.begin(), slots.end(), named);
+    if (found == slots.end()) {
+      out += '{';
+      at = open + 1;
+      continue;
+    }
+    out += found->text;
+    at = close + 1;
+  }
+  if (at < text.size()) out.append(text, at, std::string::npos);
+  return out;
+}
+
+std::string listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == items.size() ? " et " : ", ") + items[i];
+  }
+  return text;
+}
+
+const std::vector<page_template>& page_templates() {
+  static const std::vector<page_template> templates = {
+      {"sommet", "sommet {sommet}"},
+      {"sans_cout", kNoCost},
+      {"entre_sommets", kPathSeparator},
+      {"chemin", "Chemin de {depart} à {sommet} : {chemin}, coût {cout}."},
+      {"chemin_plus_tard", "Le meilleur chemin de {sommet} s'affiche à la dernière étape."},
+      {"non_atteint", kNotReached},
+      {"boucle", "Pas de chemin jusqu'à {sommet} : ses prédécesseurs bouclent sans mener au départ."},
+  };
+  return templates;
+}
+
+const std::vector<page_template>& exercise_templates() {
+  static const std::vector<page_template> templates = {
+      {"pas_un_cout", "« {saisie} » n'est pas un coût : tapez un nombre entier, ou laissez la case vide."},
+      {"sans_arc", "Le coût de {sommet} ne baisse pas : aucun arc ne va de {developpe} à {sommet}."},
+      {"mauvais_cout",
+       "Le coût de {sommet} baisse bien, mais pas à {saisie} : il devient le coût de {developpe} plus la valeur de "
+       "l'arc de {developpe} à {sommet}."},
+      {"aucun_sommet", "Il reste des sommets atteints qui ne sont pas fixés : on fixe le moins cher d'entre eux."},
+      {"pas_encore_atteint",
+       "Le sommet {sommet} n'a pas encore de coût (–) : aucun chemin connu n'y mène, on ne peut pas le fixer."},
+      {"deja_fixe",
+       "Le sommet {sommet} est déjà fixé : on choisit parmi les sommets atteints qui ne le sont pas encore."},
+      {"fini", "L'exercice est fini."},
+      {"score_une", "Fini ! Score : {justes} bonne réponse du premier coup sur {questions}."},
+      {"score", "Fini ! Score : {justes} bonnes réponses du premier coup sur {questions}."},
+  };
+  return templates;
+}
+
+std::string pass_sentence(const run_model& m, const pass_view& view) {
+  std::string text = pass_summary(m, view);
+  if (view.pass > 0 && view.pass == last_pass(m)) {
+    if (const std::string absent = unreached_text(m); !absent.empty()) text += " " + absent;
+  }
+  return text;
+}
+
+std::optional<negative_values_text> negative_values_sentences(const run_model& m, bool negative) {
+  if (!negative) return std::nullopt;
+  if (!m.exact) {
+    if (m.comparison_note.empty()) return std::nullopt;
+    return negative_values_text{m.comparison_note + ".", {}};
+  }
+  if (!m.exact->cycleNegatif.empty()) return negative_values_text{dijkstra_errors(m) + ".", {}};
+  if (m.differences.empty()) {
+    return negative_values_text{
+        "Malgré les valeurs négatives, les coûts de la méthode de Dijkstra sont ici les meilleurs.", {}};
+  }
+  negative_values_text text;
+  text.sentence = m.differences.size() == 1
+                      ? std::string(
+                            "Avec des valeurs négatives, 1 coût de la méthode de Dijkstra n'est pas le "
+                            "meilleur :")
+                      : "Avec des valeurs négatives, " + number(m.differences.size()) +
+                            " coûts de la méthode de Dijkstra ne sont pas les meilleurs :";
+  constexpr std::size_t kShown = 20;
+  for (std::size_t i = 0; i < m.differences.size() && i < kShown; ++i) {
+    text.list.push_back(cost_difference_sentence(m, m.differences[i]));
+  }
+  if (m.differences.size() > kShown) text.list.emplace_back("…");
+  return text;
+}
+
+std::string cost_cell(const run_model& m, std::size_t v) {
+  return is_reached(m.paths, v) ? number(m.paths.chemin[v].cout) : kNoCost;
+}
+
+std::string path_cell(const run_model& m, std::size_t v, bool paths) {
+  if (paths) return path_text(m, v);
+  return is_reached(m.paths, v) ? vertex_label(m, m.paths.chemin[v].prec) : kNoCost;
+}
+
+question_sentences sentences_of(const run_model& m, const pass_question& q, std::size_t pass) {
+  question_sentences s;
+  const std::string expanded = vertex_label(m, q.expanded);
+  const std::string falls = falls_text(m, q);
+  s.falls.instruction = "Étape " + number(pass) + " : on développe " + expanded + ", de coût " +
+                        number(q.expanded_cost) +
+                        ". Quels coûts baissent ? Tapez le nouveau coût de chaque sommet dont le coût baisse, "
+                        "laissez vides les autres.";
+  s.falls.right = "Juste : " + falls + ".";
+  s.falls.answer = "Réponse : en développant " + expanded + ", " + falls + ".";
+  const auto falling = static_cast<std::size_t>(
+      std::count_if(q.offers.begin(), q.offers.end(), [](const pass_offer& o) { return o.falls; }));
+  for (std::size_t k = 1; k <= falling; ++k) {
+    s.missing.push_back(
+        (k == 1 ? std::string("Un coût qui baisse manque") : number(k) + " coûts qui baissent manquent") +
+        " : regardez chaque arc qui part de " + expanded + ".");
+  }
+  for (const pass_offer& o : q.offers) {
+    s.offer_faults.push_back(o.falls ? std::string()
+                                     : "Le coût de " + vertex_label(m, o.sommet) + " ne baisse pas : le chemin par " +
+                                           expanded + " coûte " + number(q.expanded_cost) + " + " + number(o.value) +
+                                           " = " + number(o.through) + ", pas moins que son coût " +
+                                           question_cost(o.before) + ".");
+  }
+
+  s.choice.instruction =
+      "Étape " + number(pass) + " : quel sommet fixe-t-on ? Cliquez-le sur le dessin, ou « aucun sommet ».";
+  if (q.chosen < 0) {
+    s.choice.right = "Juste : il ne reste aucun sommet à fixer.";
+    s.choice.answer = "Réponse : il ne reste aucun sommet atteint à fixer.";
+  } else {
+    const std::string chosen = vertex_label(m, q.chosen);
+    s.choice.right = "Juste : on fixe " + chosen + ".";
+    s.choice.answer = "Réponse : on fixe " + chosen +
+                      ", le sommet atteint non fixé le moins cher (le plus petit numéro à coût égal).";
+  }
+  const auto chosen_at = std::find(q.candidates.begin(), q.candidates.end(), q.chosen);
+  for (std::size_t i = 0; i < q.candidates.size(); ++i) {
+    const std::string cost = number(q.candidate_costs[i]);
+    const std::string head = "Le sommet " + vertex_label(m, q.candidates[i]) + " coûte " + cost;
+    if (q.candidates[i] == q.chosen) {
+      s.candidate_faults.emplace_back();
+    } else if (chosen_at != q.candidates.end() &&
+               q.candidate_costs[static_cast<std::size_t>(chosen_at - q.candidates.begin())] == q.candidate_costs[i]) {
+      s.candidate_faults.push_back(head +
+                                   ", autant qu'un sommet de plus petit numéro qui n'est pas fixé : à coût égal, on "
+                                   "fixe le plus petit numéro.");
+    } else {
+      s.candidate_faults.push_back(head +
+                                   ", mais un sommet atteint qui n'est pas fixé coûte moins : on fixe le moins cher.");
+    }
+  }
+  return s;
+}
