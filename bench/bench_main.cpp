@@ -258,6 +258,32 @@ void print_table(const std::map<std::string, figures>& results, const std::strin
         "`meilleursChemins` on the same arcs: " + timed(*chain_plain) +
             " (exact/meilleursChemins = " + ratios(*chain, *chain_plain) + ")");
   }
+  const auto chain_row = [&](const char* family, const std::string& what, const graph_size& size) {
+    const figures* exact_costs = find(family, "exact");
+    const figures* dijkstra_passes = find(family, "meilleursChemins");
+    if (exact_costs == nullptr || dijkstra_passes == nullptr) return;
+    std::string beside = "`meilleursChemins` on the same arcs: " + timed(*dijkstra_passes) +
+                         " (exact/meilleursChemins = " + ratios(*exact_costs, *dijkstra_passes) + ")";
+    const figures* positive = find(family, "positive");
+    if (positive != nullptr) {
+      beside += "; `meilleursChemins` with the values positive: " + timed(*positive) +
+                " (exact/positive = " + ratios(*exact_costs, *positive) + ")";
+    }
+    row("exact costs on " + what + " (" + sized(size) + "), median of 5", timed(*exact_costs), beside);
+  };
+  chain_row("ChainFeed",
+            "the same chain with every chain vertex feeding the gate (" + std::string(big ? "20,000" : "2,000") +
+                " arcs of -1)",
+            big ? kFeedBig : kFeedSmall);
+  chain_row("ChainLeaves",
+            "a chain of " + std::string(big ? "30,000" : "3,000") +
+                " arcs of -1 against the vertex order, each vertex feeding a gate of as many leaves",
+            big ? kLeavesBig : kLeavesSmall);
+  chain_row("ChainTrap",
+            "a chain of " + std::string(big ? "200,000" : "20,000") + " arcs of -2 numbered at random feeding " +
+                (big ? "600 hubs of 600" : "60 hubs of 60") +
+                " sinks, and a trap lowering its head by 1,000,000 once the rest is settled",
+            big ? kTrapBig : kTrapSmall);
   const figures* literal = find("VsLiteral", "literal");
   const figures* ours_literal = find("VsLiteral", "ours");
   if (literal != nullptr && ours_literal != nullptr) {

@@ -9,7 +9,9 @@
 //   of every vertex in random order;
 // - Grid: djikstra() on a grid of roads;
 // - ChainHubs: meilleursCheminsExacts() on the chain feeding a gate and many
-//   hubs, beside meilleursChemins() on the same arcs;
+//   hubs, beside meilleursChemins() on the same arcs; ChainFeed, ChainLeaves
+//   and ChainTrap the same on the other chains feeding a gate, ChainTrap also
+//   beside meilleursChemins() on the same arcs with positive values;
 // - NegativeGrid: meilleursCheminsExacts() on the grid with potentials
 //   (Boost.Graph's Bellman-Ford beside it in boost_bench.cpp).
 
@@ -64,6 +66,44 @@ const arc_list& cached_chain_and_hubs(const graph_size& size) {
     found = cache
                 .emplace(size.vertices, big ? chain_and_hubs(20'000, 361, 2'000, 100'000, 0x6772617068650005)
                                             : chain_and_hubs(2'000, 36, 200, 10'000, 0x6772617068650005))
+                .first;
+  }
+  return found->second;
+}
+
+const arc_list& cached_chain_feeding_gate(const graph_size& size) {
+  static std::map<int32_t, arc_list> cache;
+  auto found = cache.find(size.vertices);
+  if (found == cache.end()) {
+    const bool big = size.vertices == kFeedBig.vertices;
+    found = cache
+                .emplace(size.vertices, big ? chain_feeding_gate(20'000, 361, 2'000, 100'000, 0x6772617068650008)
+                                            : chain_feeding_gate(2'000, 36, 200, 10'000, 0x6772617068650008))
+                .first;
+  }
+  return found->second;
+}
+
+const arc_list& cached_chain_gate_leaves(const graph_size& size) {
+  static std::map<int32_t, arc_list> cache;
+  auto found = cache.find(size.vertices);
+  if (found == cache.end()) {
+    const bool big = size.vertices == kLeavesBig.vertices;
+    found =
+        cache.emplace(size.vertices, big ? chain_gate_leaves(30'000, 30'000) : chain_gate_leaves(3'000, 3'000)).first;
+  }
+  return found->second;
+}
+
+const arc_list& cached_chain_hubs_trap(const graph_size& size, bool positive) {
+  static std::map<std::pair<int32_t, bool>, arc_list> cache;
+  const std::pair<int32_t, bool> key{size.vertices, positive};
+  auto found = cache.find(key);
+  if (found == cache.end()) {
+    const bool big = size.vertices == kTrapBig.vertices;
+    found = cache
+                .emplace(key, big ? chain_hubs_trap(200'000, 600, 600, positive, 0x6772617068650009)
+                                  : chain_hubs_trap(20'000, 60, 60, positive, 0x6772617068650009))
                 .first;
   }
   return found->second;
@@ -190,7 +230,7 @@ void floor_expand(benchmark::State& state, graph_size size) {
 }
 
 // The exact costs on `arcs`, checked after the loop against the rounds with
-// disassembly alone: the same costs, and no cycle.
+// the passes in topological order alone: the same costs, and no cycle.
 void exact_on(benchmark::State& state, int32_t n, const std::vector<arc>& arcs) {
   use_pages(pages::reused);
   const graphe dj = make_graph(n, arcs);
@@ -207,21 +247,53 @@ void exact_on(benchmark::State& state, int32_t n, const std::vector<arc>& arcs) 
   if (!same) state.SkipWithError("the two methods of meilleursCheminsExacts find different costs");
 }
 
-void chain_exact(benchmark::State& state, graph_size size) {
-  const arc_list& g = cached_chain_and_hubs(size);
-  exact_on(state, g.n, g.arcs);
-}
-
-void chain_meilleurs_chemins(benchmark::State& state, graph_size size) {
+// meilleursChemins() on `arcs` between `n` vertices, memory reused.
+void meilleurs_chemins_on(benchmark::State& state, int32_t n, const std::vector<arc>& arcs) {
   use_pages(pages::reused);
-  const arc_list& g = cached_chain_and_hubs(size);
-  const graphe dj = make_graph(g.n, g.arcs);
+  const graphe dj = make_graph(n, arcs);
   parcours p;
   for ([[maybe_unused]] auto _ : state) {
     p = meilleursChemins(dj, 0);
     benchmark::DoNotOptimize(p.chemin.data());
   }
   if (!p.enterInGraph) state.SkipWithError("meilleursChemins did not start");
+}
+
+void chain_exact(benchmark::State& state, graph_size size) {
+  const arc_list& g = cached_chain_and_hubs(size);
+  exact_on(state, g.n, g.arcs);
+}
+void chain_meilleurs_chemins(benchmark::State& state, graph_size size) {
+  const arc_list& g = cached_chain_and_hubs(size);
+  meilleurs_chemins_on(state, g.n, g.arcs);
+}
+void feed_exact(benchmark::State& state, graph_size size) {
+  const arc_list& g = cached_chain_feeding_gate(size);
+  exact_on(state, g.n, g.arcs);
+}
+void feed_meilleurs_chemins(benchmark::State& state, graph_size size) {
+  const arc_list& g = cached_chain_feeding_gate(size);
+  meilleurs_chemins_on(state, g.n, g.arcs);
+}
+void leaves_exact(benchmark::State& state, graph_size size) {
+  const arc_list& g = cached_chain_gate_leaves(size);
+  exact_on(state, g.n, g.arcs);
+}
+void leaves_meilleurs_chemins(benchmark::State& state, graph_size size) {
+  const arc_list& g = cached_chain_gate_leaves(size);
+  meilleurs_chemins_on(state, g.n, g.arcs);
+}
+void trap_exact(benchmark::State& state, graph_size size) {
+  const arc_list& g = cached_chain_hubs_trap(size, false);
+  exact_on(state, g.n, g.arcs);
+}
+void trap_meilleurs_chemins(benchmark::State& state, graph_size size) {
+  const arc_list& g = cached_chain_hubs_trap(size, false);
+  meilleurs_chemins_on(state, g.n, g.arcs);
+}
+void trap_positive(benchmark::State& state, graph_size size) {
+  const arc_list& g = cached_chain_hubs_trap(size, true);
+  meilleurs_chemins_on(state, g.n, g.arcs);
 }
 
 void negative_grid_exact(benchmark::State& state, graph_size size) {
@@ -250,5 +322,21 @@ void register_hard_graph_benchmarks() {
     add_benchmark(bench_name("ChainHubs", "exact", size), chain_exact, size, 1, repetitions(size));
     add_benchmark(bench_name("ChainHubs", "meilleursChemins", size), chain_meilleurs_chemins, size, 1,
                   repetitions(size));
+  }
+  for (const graph_size& size : {kFeedSmall, kFeedBig}) {
+    add_benchmark(bench_name("ChainFeed", "exact", size), feed_exact, size, 1, repetitions(size));
+    add_benchmark(bench_name("ChainFeed", "meilleursChemins", size), feed_meilleurs_chemins, size, 1,
+                  repetitions(size));
+  }
+  for (const graph_size& size : {kLeavesSmall, kLeavesBig}) {
+    add_benchmark(bench_name("ChainLeaves", "exact", size), leaves_exact, size, 1, repetitions(size));
+    add_benchmark(bench_name("ChainLeaves", "meilleursChemins", size), leaves_meilleurs_chemins, size, 1,
+                  repetitions(size));
+  }
+  for (const graph_size& size : {kTrapSmall, kTrapBig}) {
+    add_benchmark(bench_name("ChainTrap", "exact", size), trap_exact, size, 1, repetitions(size));
+    add_benchmark(bench_name("ChainTrap", "meilleursChemins", size), trap_meilleurs_chemins, size, 1,
+                  repetitions(size));
+    add_benchmark(bench_name("ChainTrap", "positive", size), trap_positive, size, 1, repetitions(size));
   }
 }

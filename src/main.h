@@ -518,24 +518,28 @@ struct cheminsExacts {
 // since their last scan, with a search of the predecessors for a cycle of
 // negative total after every n + m falls or 64 rounds: on random graphs a few
 // scans of each vertex (two, on a million vertices and four million arcs
-// half of which are negative). Should these rounds offer more than 5 (n + m)
-// arcs, they start again with Tarjan's disassembly of subtrees: when a cost
-// falls, what hangs below the vertex in the tree of predecessors is no
-// longer scanned until the vertex passes its new cost on, and a cycle of
-// negative total is found as soon as an arc closes it. O(n m) at worst, and
-// near O(n + m) on graphs where plain rounds take n m time, such as a long
-// chain of negative arcs numbered at random that feeds much of the graph
-// through one vertex; then O(n + m) to mark what the cycles reach. Memory:
-// what it returns, 16 bytes a vertex, in which it works, and some 5 bytes a
-// vertex and 8 an arc considered, and 12 bytes a vertex more for the tree
-// when the rounds start again; with no negative value, what djikstra()
-// needs.
+// half of which are negative). Should these rounds offer more than 2 (n + m)
+// arcs, they hand their costs over to Goldberg and Radzik's passes: each
+// takes the vertices whose cost fell, walks from them depth first the arcs
+// that give a cost no higher than their end has, and scans what it met in
+// topological order of those arcs, so that what hangs below a vertex whose
+// cost keeps falling is scanned after it rather than at each fall; a cycle
+// of negative total is found when the walk closes it, or by the search of
+// the predecessors. O(n m) at worst, O(n + m) on a graph without cycles, and
+// near it on graphs where plain rounds take n m time, such as a long chain
+// of negative arcs that feeds much of the graph through one vertex; then
+// O(n + m) to mark what the cycles reach. Memory: what it returns, 16 bytes
+// a vertex, in which it works, and some 5 bytes a vertex and 8 an arc
+// considered, and up to 28 bytes a vertex more for the passes' walks when the
+// rounds hand over; with no negative value, what djikstra() needs.
 cheminsExacts meilleursCheminsExacts(const graphe& dj, int32_t enter);
 
-// meilleursCheminsExacts() that gives up once it has offered more than
-// `maxArcsOfferts` arcs in all, returning then `complet` false, every vertex
-// unreached and no cycle: a caller that only compares the exact costs with
-// others bounds its wait in proportion to the graph (20 (n + m), say, where
-// the rounds need a few (n + m) on most graphs). With no negative value it
+// meilleursCheminsExacts() that gives up once it has read more than
+// `maxArcsOfferts` arcs in all, offering them or, in the passes in
+// topological order, looking at them to order the scans, returning then
+// `complet` false, every vertex unreached and no cycle: a caller that only
+// compares the exact costs with others bounds its wait in proportion to the
+// graph (20 (n + m), say, where the search reads a few (n + m) on most
+// graphs), each arc read costing about the same. With no negative value it
 // never gives up: Dijkstra's passes offer each arc once.
 cheminsExacts meilleursCheminsExacts(const graphe& dj, int32_t enter, uint64_t maxArcsOfferts);

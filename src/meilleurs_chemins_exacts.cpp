@@ -2,9 +2,10 @@
 // Dijkstra's passes; otherwise Bellman-Ford's rounds, each scanning in vertex
 // order the vertices whose cost fell before it began. The rounds run first
 // as they are, fast on most graphs; should they offer more than
-// kOffersPerArc times as many arcs as the graph has (exact_costs.h), the
-// costs start again with Tarjan's disassembly of subtrees, which stays near
-// linear where plain rounds take n m time.
+// kOffersPerArc times as many arcs as the graph has (exact_costs.h), they
+// hand their costs and flags over to Goldberg and Radzik's passes, which
+// scan in topological order of the arcs of reduced cost 0 or less and stay
+// near linear where plain rounds take n m time.
 //
 // Why rounds in vertex order rather than a queue: a queue scans the vertices
 // in the order their costs fall, each scan a wait for memory at its first arc;
@@ -45,21 +46,25 @@
 // reaches much of the graph, each round scans all that again with a cost
 // that the next round beats.
 //
-// The rounds with the disassembly of subtrees: the predecessors form a tree
-// from the start, kept as a list in preorder with each vertex's depth, a
-// vertex's subtree being the run of deeper vertices that follows it. When a
-// vertex's cost falls, its subtree is taken out of the tree and its bits
-// cleared: their costs come through the vertex's old cost, each falls again
-// once the vertex is scanned, and scanning them before would only pass on
-// costs already beaten. So what hangs below a vertex whose cost keeps
-// falling is not scanned at each fall. Every arc of the tree is tight, the
-// child's cost being its parent's plus the arc's value, since a fall takes
-// the children out; an arc u -> t that lowers t while u lies in t's subtree
-// then closes a cycle of negative total (the cost of u, less that of t, plus
-// the arc's value), which the walk taking the subtree out meets at once. Each
-// walk takes out vertices that a fall put in. Each cost is that of a path of
-// the tree, or was when it was set, which repeats no vertex: no sum
-// saturates.
+// The passes in topological order (Goldberg and Radzik's): the reduced cost
+// of an arc u -> t is cost(u) + value - cost(t), negative where a scan of u
+// would lower t. A pass takes the flagged vertices, drops those with no arc
+// of negative reduced cost (their scan would lower nothing), walks depth
+// first from the others the admissible arcs, those of reduced cost 0 or
+// less, and scans what the walk met in reverse order of leaving it: each
+// vertex after every vertex that an admissible path leads from, so that what
+// hangs below a vertex whose cost falls is scanned once, after it, and not
+// at each fall. The arcs of the predecessors stay admissible, their reduced
+// cost 0 when set and falling with their initial vertex's cost. A vertex
+// without a cost yet is walked through its arcs to others without one: on a
+// graph without cycles the first pass then scans every vertex in
+// topological order, and no cost falls after. A cycle of admissible arcs
+// has a total of at most 0, negative if one of its arcs has a negative
+// reduced cost, which the walk counts on its way down. Each pass scans
+// every vertex flagged as it began (or drops it, which is the same), so
+// that, as for rounds, a fall in pass k has a path of k arcs behind it: the
+// same search of the predecessors after n + m falls or 64 passes finds the
+// cycles the walks miss, and bounds the costs the same way.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -93,14 +98,13 @@ constexpr uint64_t kRoundsPerSearch = 64;
 // What the search of the predecessors knows of a vertex.
 enum : uint8_t { kUnseen = 0, kOnWalk = 1, kDone = 2 };
 
-// A vertex's place in the tree of the rounds with disassembly, kept as a
-// list in preorder: the vertex after it and the one before it in the list,
-// and its depth, -1 out of the tree. Together, so that a fall reads one line
-// of memory for each vertex.
-struct place {
-  int32_t after = kNone;
-  int32_t before = kNone;
-  int32_t depth = -1;
+// One step of the depth-first walk of a pass: the vertex, the next of its
+// arcs to look at, and the arcs of negative reduced cost on the walk from
+// its root down to it.
+struct walk_step {
+  uint32_t vertex;
+  uint32_t next;
+  uint32_t negative;
 };
 
 struct search {
@@ -119,33 +123,28 @@ struct search {
   uint64_t rounds = 0;  // begun since the last search
   uint64_t falls_per_search = 0;
   uint64_t offered = 0;        // arcs offered, by either method
-  uint64_t budget = 0;         // the arcs that may be offered before the search gives up
-  std::vector<place> tree;     // per vertex, for the rounds with disassembly only
+  uint64_t looked = 0;         // arcs looked at by the passes in topological order to order their scans
+  uint64_t budget = 0;         // the arcs that may be offered or looked at before the search gives up
   std::vector<uint8_t> seen;   // for that search, made at the first
   std::vector<int32_t> cycle;  // the first cycle of negative total found
   std::vector<int32_t> stack;  // the walk over what a cycle reaches
+  // For the passes in topological order: per vertex the stamp of the last
+  // pass whose walk met it, and the arcs of negative reduced cost on the walk
+  // down to it; the walk under way, and the vertices in the order it left them.
+  std::vector<uint32_t> seen_in;
+  std::vector<uint32_t> negative_at;
+  std::vector<walk_step> walk;
+  std::vector<uint32_t> order;
 };
 
-// Takes `v` out of the list of the tree, `next` after it, leaving the
-// vertices after it where they are.
-void unlink(search& s, std::size_t v, int32_t next) {
-  const int32_t prev = s.tree[v].before;
-  if (prev != kNone) s.tree[static_cast<std::size_t>(prev)].after = next;
-  if (next != kNone) s.tree[static_cast<std::size_t>(next)].before = prev;
-  s.tree[v].depth = -1;
-}
-
 // Marks unbounded every vertex that `from` reaches, and takes it out of the
-// predecessors and of the tree, if there is one. A marked vertex keeps its
-// mark: each vertex and its arcs are walked once, however many cycles are
-// found. What `from` reaches holds the subtree of each vertex it reaches, so
-// that the tree left is whole.
+// predecessors. A marked vertex keeps its mark: each vertex and its arcs are
+// walked once, however many cycles are found.
 void mark_unbounded(search& s, int32_t from) {
   const auto mark = [&s](int32_t v) {
     const auto at = static_cast<std::size_t>(v);
     s.out[at].cout = kUnbounded;
     s.out[at].prec = kNone;
-    if (!s.tree.empty() && s.tree[at].depth >= 0) unlink(s, at, s.tree[at].after);
     s.stack.push_back(v);
   };
   if (s.out[static_cast<std::size_t>(from)].cout == kUnbounded) return;
@@ -378,81 +377,173 @@ bool settle_by_rounds(search& s, int32_t enter, uint64_t offers) {
   return true;
 }
 
-// Flags `v` no longer.
-void unflag(search& s, std::size_t v) { s.pending -= clear_bit(s.to_scan, v); }
-
-// Takes `t` and its subtree out of the tree, and clears the bits of its
-// subtree; returns whether `u` was in the subtree. Time: the size of the
-// subtree.
-bool take_out_subtree(search& s, std::size_t t, std::size_t u) {
-  const int32_t top = s.tree[t].depth;
-  if (top < 0) return false;
-  bool met = false;
-  int32_t x = s.tree[t].after;
-  while (x != kNone && s.tree[static_cast<std::size_t>(x)].depth > top) {
-    const auto at = static_cast<std::size_t>(x);
-    met = met || at == u;
-    s.tree[at].depth = -1;
-    unflag(s, at);
-    x = s.tree[at].after;
+// Hands the plain rounds' work over to the passes in topological order,
+// once the rounds give up: every vertex that the round under way has still
+// to scan, or that waits for the next round, is flagged. The costs so far
+// are kept, each that of a path, as the passes need no more.
+void hand_over(search& s) {
+  s.pending = 0;
+  for (std::size_t w = 0; w < s.to_scan.size(); ++w) {
+    s.to_scan[w] |= s.next_round[w];
+    for (uint64_t word = s.to_scan[w]; word != 0; word &= word - 1) ++s.pending;
   }
-  unlink(s, t, x);
-  return met;
 }
 
-// The cycle that the arc u -> t closes, `u` lying in the subtree of `t`:
-// from `t` down the tree to `u`, in the order of its arcs.
-std::vector<int32_t> cycle_closed(const search& s, int32_t u, int32_t t) {
-  std::vector<int32_t> cycle;
-  for (int32_t y = u; y != t; y = s.out[static_cast<std::size_t>(y)].prec) cycle.push_back(y);
-  cycle.push_back(t);
-  std::reverse(cycle.begin(), cycle.end());
-  return cycle;
+// Flags `v` no longer; returns 1 if it was flagged, 0 if not.
+std::size_t unflag(search& s, std::size_t v) {
+  const std::size_t was = clear_bit(s.to_scan, v);
+  s.pending -= was;
+  return was;
 }
 
-// Gives `t` the cost `cost` through the arc from `u`, which lies in the
-// tree: puts `t` under `u`, first of its children, and flags it; or, if
-// the arc closes a cycle of negative total, marks unbounded all it reaches.
-void lower(search& s, std::size_t u, std::size_t t, int64_t cost) {
-  if (t == u || take_out_subtree(s, t, u)) {
-    if (s.cycle.empty()) s.cycle = cycle_closed(s, static_cast<int32_t>(u), static_cast<int32_t>(t));
-    mark_unbounded(s, static_cast<int32_t>(t));
-    return;
+// What a pass of the passes in topological order knows of a vertex: stamps
+// per pass, so that no array is cleared between passes. A vertex whose
+// stamp is 2p is on the walk of pass p, one of 2p + 1 left it; any other
+// stamp is of an earlier pass.
+constexpr uint32_t kStampsPerPass = 2;
+
+// Whether the arc from `u`, of cost `cost`, to `t` is admissible for the
+// walk: it gives `t` a cost no higher than `t` has (its reduced cost is 0
+// or less), or `t` has no cost yet. From a vertex without a cost yet, the
+// arcs to vertices without one: their costs come in the order of the walk.
+// A vertex marked unbounded neither gives nor takes.
+bool admissible(int64_t cost, int32_t val, int64_t to) {
+  if (cost == kUnbounded || to == kUnbounded) return false;
+  if (to == kUnreached) return true;
+  if (cost == kUnreached) return false;
+  return saturating_add(cost, val) <= to;
+}
+
+// Whether scanning `u` would lower a cost: some arc of it has a negative
+// reduced cost. Counts the arcs it looks at.
+bool lowers_some(search& s, std::size_t u) {
+  const int64_t cost = s.out[u].cout;
+  if (cost == kUnbounded || cost == kUnreached) return false;
+  for (uint32_t k = s.g->first[u]; k < s.g->first[u + 1]; ++k) {
+    ++s.looked;
+    const out_arc arc = s.g->arcs[k];
+    if (saturating_add(cost, arc.val) < s.out[static_cast<std::size_t>(arc.term)].cout) return true;
   }
-  s.out[t].cout = cost;
-  s.out[t].prec = static_cast<int32_t>(u);
-  const int32_t next = s.tree[u].after;
-  s.tree[t].after = next;
-  s.tree[t].before = static_cast<int32_t>(u);
-  if (next != kNone) s.tree[static_cast<std::size_t>(next)].before = static_cast<int32_t>(t);
-  s.tree[u].after = static_cast<int32_t>(t);
-  s.tree[t].depth = s.tree[u].depth + 1;
-  flag(s, t);
+  return false;
 }
 
-// Scans `u` in the rounds with disassembly: lowers what it can, putting
-// what it lowers under `u` in the tree.
-void scan_in_tree(search& s, std::size_t u) {
-  offer_arcs(s, u, [&s, u](std::size_t t, int64_t cost) { lower(s, u, t, cost); });
+// The walk closed a cycle of admissible arcs from `x`, on the walk, down to
+// the top of the walk and back to `x`; it holds an arc of negative reduced
+// cost, so that its total is negative: keeps it if it is the first, and
+// marks unbounded all that it reaches.
+void close_cycle(search& s, int32_t x) {
+  if (s.cycle.empty()) {
+    std::size_t from = s.walk.size();
+    while (s.walk[from - 1].vertex != static_cast<uint32_t>(x)) --from;
+    for (std::size_t i = from - 1; i < s.walk.size(); ++i) s.cycle.push_back(static_cast<int32_t>(s.walk[i].vertex));
+  }
+  mark_unbounded(s, x);
 }
 
-// The rounds with disassembly from `enter` over `g`, with the costs and bits
-// of a new search, until no cost falls; returns false if the search has
-// offered more than its budget first. Time: O(n m) at worst, as
-// Bellman-Ford's, cycles of negative total or not; near O(n + m) where a
-// chain feeds the rest of the graph through one vertex.
-bool settle_in_tree(search& s, int32_t enter) {
-  const auto start = static_cast<std::size_t>(enter);
-  s.tree.assign(s.out.size(), place{});
-  s.out[start].cout = 0;
-  s.tree[start].depth = 0;
-  flag(s, start);
+// Walks depth first from `root` the admissible arcs to vertices not yet met
+// in pass `stamp` / 2, appending each vertex to `s.order` as the walk leaves
+// it: read backwards, the order puts every vertex before those its
+// admissible arcs lead to, but for the arcs that close cycles. A cycle that
+// holds an arc of negative reduced cost has a negative total, all its arcs
+// having a reduced cost of 0 or less: the walk marks unbounded all that it
+// reaches. Cycles of total 0 are left as they are.
+void walk_from(search& s, uint32_t root, uint32_t stamp) {
+  s.seen_in[root] = stamp;
+  s.negative_at[root] = 0;
+  s.walk.push_back(walk_step{root, s.g->first[root], 0});
+  while (!s.walk.empty()) {
+    walk_step& top = s.walk.back();
+    const uint32_t u = top.vertex;
+    if (top.next == s.g->first[u + 1]) {
+      s.seen_in[u] = stamp + 1;
+      s.order.push_back(u);
+      s.walk.pop_back();
+      continue;
+    }
+    const out_arc arc = s.g->arcs[top.next++];
+    ++s.looked;
+    const auto t = static_cast<uint32_t>(arc.term);
+    const int64_t cost = s.out[u].cout;
+    const int64_t to = s.out[t].cout;
+    if (!admissible(cost, arc.val, to)) continue;
+    // Both costs known: the arc's reduced cost is negative or 0.
+    const bool known = cost != kUnreached && to != kUnreached;
+    const uint32_t negative = top.negative + (known && saturating_add(cost, arc.val) < to ? 1 : 0);
+    if (s.seen_in[t] == stamp) {
+      // Back to a vertex on the walk: the arcs from it down to `u` all have
+      // known costs, a vertex without one leading only to others without.
+      if (known && negative > s.negative_at[t]) close_cycle(s, arc.term);
+      continue;
+    }
+    if (s.seen_in[t] == stamp + 1) continue;
+    s.seen_in[t] = stamp;
+    s.negative_at[t] = negative;
+    s.walk.push_back(walk_step{t, s.g->first[t], negative});
+  }
+}
+
+// Scans `u` in the passes in topological order: lowers what it can, and
+// flags what it lowers, to be scanned further on in this pass if the pass
+// has still to reach it, in the next pass if not.
+void scan_in_order(search& s, std::size_t u) {
+  offer_arcs(s, u, [&s, u](std::size_t t, int64_t cost) {
+    s.out[t].cout = cost;
+    s.out[t].prec = static_cast<int32_t>(u);
+    ++s.falls;
+    flag(s, t);
+  });
+}
+
+// Goldberg and Radzik's passes from `enter` over `g`, with the costs and
+// bits of a new search, until no cost falls; returns false if the search
+// has read more arcs than its budget first. Each pass takes the vertices
+// flagged, drops those whose scan would lower nothing, walks from the others
+// the admissible arcs, and scans what the walk met in topological order of
+// those arcs, each vertex only if its cost fell since its last scan. Time:
+// O(n m) at worst, as Bellman-Ford's, cycles of negative total or not; O(n +
+// m) on a graph without cycles, whose first pass takes its vertices in
+// topological order, and near it where a chain of negative arcs feeds much
+// of the graph: what hangs below a vertex by arcs of reduced cost 0 comes
+// after it in the pass.
+bool settle_in_topological_order(search& s) {
+  const std::size_t n = s.out.size();
+  s.seen_in.assign(n, 0);
+  s.negative_at.assign(n, 0);
+  s.falls_per_search = std::min(n + graphe_internal::grouped_count(*s.g), (uint64_t{1} << 32) - n);
+  uint32_t stamp = 0;
+  std::vector<uint32_t> roots;
   while (s.pending > 0) {
-    const bool whole = visit_flagged_round(s, [&s](std::size_t u) {
-      scan_in_tree(s, u);
-      return s.offered <= s.budget;
-    });
-    if (!whole) return false;
+    if (s.rounds == kRoundsPerSearch) search_predecessors(s);
+    ++s.rounds;
+    if (stamp > std::numeric_limits<uint32_t>::max() - 2 * kStampsPerPass) {
+      std::fill(s.seen_in.begin(), s.seen_in.end(), 0);
+      stamp = 0;
+    }
+    stamp += kStampsPerPass;
+    // The roots: the flagged vertices whose scan would lower a cost, in
+    // vertex order; the others need no scan, their arcs offering nothing.
+    roots.clear();
+    for (std::size_t w = 0; w < s.to_scan.size() && s.pending > 0; ++w) {
+      for (uint64_t word = s.to_scan[w]; word != 0; word &= word - 1) {
+        const std::size_t u = w * 64 + lowest_bit(word);
+        if (lowers_some(s, u)) {
+          roots.push_back(static_cast<uint32_t>(u));
+        } else {
+          unflag(s, u);
+        }
+      }
+    }
+    s.order.clear();
+    for (const uint32_t root : roots) {
+      if (s.seen_in[root] != stamp && s.seen_in[root] != stamp + 1) walk_from(s, root, stamp);
+    }
+    for (std::size_t i = s.order.size(); i-- > 0;) {
+      const std::size_t u = s.order[i];
+      if (unflag(s, u) == 0) continue;
+      scan_in_order(s, u);
+      if (s.falls >= s.falls_per_search) search_predecessors(s);
+      if (s.offered + s.looked > s.budget) return false;
+    }
   }
   return true;
 }
@@ -506,7 +597,8 @@ void exact_by_passes(const out_arcs& g, std::size_t n, int32_t enter, cheminsExa
 
 }  // namespace
 
-cheminsExacts graphe_internal::exact_costs(const graphe& dj, int32_t enter, uint64_t offers_per_arc, uint64_t budget) {
+cheminsExacts graphe_internal::exact_costs(const graphe& dj, int32_t enter, uint64_t offers_per_arc, uint64_t budget,
+                                           exact_work* work) {
   const std::size_t n = graphe_internal::vertex_count(dj);
   cheminsExacts r;
   r.enter = enter;
@@ -527,18 +619,21 @@ cheminsExacts graphe_internal::exact_costs(const graphe& dj, int32_t enter, uint
   s.to_scan.assign((n + 63) / 64, 0);
   s.budget = budget;
   const uint64_t offers = std::min(offers_per_arc * (uint64_t{n} + graphe_internal::grouped_count(g)), budget);
-  if (offers_per_arc == 0 || !settle_by_rounds(s, enter, offers)) {
-    // Start again from the start alone, unless the budget is spent.
-    s.out.assign(n, coutExact{kUnreached, kNone, false, false});
-    std::fill(s.to_scan.begin(), s.to_scan.end(), 0);
-    s.pending = 0;
-    s.cycle.clear();
-    if (s.offered > budget || !settle_in_tree(s, enter)) {
-      r.complet = false;
-      r.sommets.assign(n, coutExact{});
-      return r;
-    }
+  bool settled = false;
+  if (offers_per_arc == 0) {
+    s.out[static_cast<std::size_t>(enter)].cout = 0;
+    flag(s, static_cast<std::size_t>(enter));
+  } else {
+    settled = settle_by_rounds(s, enter, offers);
+    if (!settled) hand_over(s);
   }
+  if (!settled && (s.offered > budget || !settle_in_topological_order(s))) {
+    if (work != nullptr) *work = exact_work{s.offered, s.looked};
+    r.complet = false;
+    r.sommets.assign(n, coutExact{});
+    return r;
+  }
+  if (work != nullptr) *work = exact_work{s.offered, s.looked};
   finish_costs(s, enter);
   if (!s.cycle.empty()) {
     // From its lowest-numbered vertex, so that a cycle is named the same way

@@ -99,7 +99,7 @@ TEST(MeilleursCheminsExacts, GivesTheBestCostOfEveryVertex) {
     EXPECT_EQ(r.enter, c.enter);
     EXPECT_EQ(r.enterInGraph, c.enter >= 0 && c.enter < c.dj.nbSommets);
     EXPECT_EQ(written(r), c.costs);
-    // The rounds with the disassembly of subtrees alone give the same.
+    // The passes in topological order alone give the same.
     EXPECT_EQ(written(graphe_internal::exact_costs(c.dj, c.enter, 0)), c.costs);
   }
 }
@@ -210,6 +210,68 @@ TEST(MeilleursCheminsExacts, GivesThePassesCostsShiftedByThePotentialsOnALargeGr
   }
 }
 
+// Whether the costs of `r` are best costs, trusting no other computation: no
+// arc offers a bounded vertex a lower cost, and the arc from each bounded
+// vertex's predecessor gives it exactly its cost.
+bool certified(const graphe& dj, const cheminsExacts& r) {
+  std::vector<bool> given(r.sommets.size(), false);
+  given[static_cast<std::size_t>(r.enter)] = true;
+  for (std::size_t k = 0; k < dj.Initial.size(); ++k) {
+    const coutExact& from = r.sommets[static_cast<std::size_t>(dj.Initial[k])];
+    const coutExact& to = r.sommets[static_cast<std::size_t>(dj.Term[k])];
+    if (!from.borne || !to.borne) continue;
+    if (to.cout > from.cout + dj.Val[k]) return false;
+    if (to.prec == dj.Initial[k] && to.cout == from.cout + dj.Val[k])
+      given[static_cast<std::size_t>(dj.Term[k])] = true;
+  }
+  for (std::size_t v = 0; v < r.sommets.size(); ++v) {
+    if (r.sommets[v].borne && !given[v]) return false;
+  }
+  return true;
+}
+
+// The graphs on which plain rounds take n m time, a chain of negative arcs
+// feeding much of the graph through one vertex: the search reads at most
+// 5 (n + m) arcs on each, offering them or looking at them to order its
+// scans, where meilleursChemins() settles each vertex and offers each arc
+// once; every vertex gets a best cost, which the arcs certify.
+TEST(MeilleursCheminsExacts, ReadsEachArcAFewTimesWhereAChainFeedsAGate) {
+  struct hard_graph {
+    const char* name;
+    arc_list g;
+  };
+  const hard_graph graphs[] = {
+      {"a chain of 30,000 arcs of -1, each vertex feeding a gate of 30,000 leaves", chain_gate_leaves(30000, 30000)},
+      {"a chain of 20,000 arcs of -1 feeding a gate and 361 hubs", chain_and_hubs(20000, 361, 2000, 100000, 5)},
+      {"the same, every chain vertex feeding the gate", chain_feeding_gate(20000, 361, 2000, 100000, 5)},
+      {"a chain of 200,000 arcs of -2 feeding 600 hubs of 600 sinks, and a trap",
+       chain_hubs_trap(200000, 600, 600, false, 7)},
+  };
+  for (const hard_graph& h : graphs) {
+    SCOPED_TRACE(h.name);
+    const graphe dj = make_graph(h.g.n, h.g.arcs);
+    graphe_internal::exact_work work;
+    const cheminsExacts r = graphe_internal::exact_costs(dj, 0, graphe_internal::kOffersPerArc,
+                                                         std::numeric_limits<uint64_t>::max(), &work);
+    const uint64_t size = static_cast<uint64_t>(h.g.n) + h.g.arcs.size();
+    EXPECT_LE(work.offered + work.looked, 5 * size) << work.offered << " offered, " << work.looked << " looked at";
+    EXPECT_TRUE(r.complet);
+    EXPECT_TRUE(r.cycleNegatif.empty());
+    EXPECT_TRUE(
+        std::all_of(r.sommets.begin(), r.sommets.end(), [](const coutExact& c) { return c.borne == c.atteint; }));
+    EXPECT_TRUE(certified(dj, r));
+  }
+  // The chain of -2 arcs ends 400,000 below its head, which the trap lowers
+  // to -1,000,000.
+  const arc_list trap = chain_hubs_trap(200000, 600, 600, false, 7);
+  const cheminsExacts r = meilleursCheminsExacts(make_graph(trap.n, trap.arcs), 0);
+  const int64_t lowest =
+      std::min_element(r.sommets.begin(), r.sommets.end(), [](const coutExact& a, const coutExact& b) {
+        return a.cout < b.cout;
+      })->cout;
+  EXPECT_EQ(lowest, -1'400'000);
+}
+
 // The sum every best path operation makes stops at the 64-bit bounds rather
 // than wrapping.
 TEST(SaturatingAdd, StopsAtThe64BitBounds) {
@@ -264,8 +326,8 @@ struct cheapest_arcs {
 };
 
 // The exact costs of every start are the literal Bellman-Ford's, the plain
-// rounds giving up after offers_per_arc times the arcs (0: the rounds with
-// disassembly alone); and, trusting neither: the cycle given is a cycle of the graph with a negative total,
+// rounds handing over after offers_per_arc times the arcs (0: the passes in
+// topological order alone); and, trusting neither: the cycle given is a cycle of the graph with a negative total,
 // reached from the start; each predecessor gives a bounded vertex its cost
 // through an arc; no arc offers a bounded vertex a lower cost; and with no
 // negative value considered, the costs are meilleursChemins()'s.
@@ -422,9 +484,8 @@ TEST(MeilleursCheminsExacts, MatchesTheLiteralBellmanFordWithDeepCycles) {
   }
 }
 
-// The rounds with the disassembly of subtrees alone, and the plain rounds
-// giving up after offering each arc once and starting again with them, on
-// the graphs of the tests above.
+// The passes in topological order alone, and the plain rounds handing over
+// to them after offering each arc once, on the graphs of the tests above.
 TEST(MeilleursCheminsExacts, GivesTheSameByEitherMethod) {
   for (const uint64_t offers_per_arc : {uint64_t{0}, uint64_t{1}}) {
     SCOPED_TRACE("offers per arc " + std::to_string(offers_per_arc));
@@ -495,10 +556,16 @@ TEST(MeilleursCheminsExacts, GivesUpPastItsBudgetOrGivesTheSame) {
       EXPECT_EQ(bounded.sommets.size(), whole.sommets.size());
     }
   }
+  // The budget counts every arc read, offered or looked at: the search gives
+  // up one arc short of what it reads, and not on that many.
   const graphe slow = descending_complete_graph(60);
-  const uint64_t arcs = slow.Initial.size();
-  EXPECT_FALSE(meilleursCheminsExacts(slow, 59, 20 * (60 + arcs)).complet);
-  EXPECT_EQ(written(meilleursCheminsExacts(slow, 59, 1000 * (60 + arcs))), written(meilleursCheminsExacts(slow, 59)));
+  graphe_internal::exact_work work;
+  const cheminsExacts whole = graphe_internal::exact_costs(slow, 59, graphe_internal::kOffersPerArc,
+                                                           std::numeric_limits<uint64_t>::max(), &work);
+  const uint64_t reads = work.offered + work.looked;
+  EXPECT_GT(work.looked, 0U);
+  EXPECT_FALSE(meilleursCheminsExacts(slow, 59, reads - 1).complet);
+  EXPECT_EQ(written(meilleursCheminsExacts(slow, 59, reads)), written(whole));
   std::vector<arc> positive;
   for (int32_t v = 0; v + 1 < 50; ++v) positive.push_back({v, 3, v + 1});
   EXPECT_TRUE(meilleursCheminsExacts(make_graph(50, positive), 0, 0).complet);
