@@ -537,6 +537,7 @@ bool settle_in_topological_order(search& s) {
     for (const uint32_t root : roots) {
       if (s.seen_in[root] != stamp && s.seen_in[root] != stamp + 1) walk_from(s, root, stamp);
     }
+    if (s.offered + s.looked > s.budget) return false;
     for (std::size_t i = s.order.size(); i-- > 0;) {
       const std::size_t u = s.order[i];
       if (unflag(s, u) == 0) continue;
