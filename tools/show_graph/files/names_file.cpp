@@ -2,13 +2,17 @@
 
 #include <fstream>
 #include <istream>
+#include <new>
+#include <stdexcept>
 
 #include "console/output.h"
 #include "console/report.h"
 #include "files/file_error.h"
 #include "model/wording.h"
 
-std::optional<vertex_names> load_vertex_names(const std::string& file, int32_t vertex_count) {
+namespace {
+
+std::optional<vertex_names> load(const std::string& file, int32_t vertex_count) {
   std::filebuf opened;
   std::string why;
   if (!open_for_reading(file, opened, why)) {
@@ -22,5 +26,22 @@ std::optional<vertex_names> load_vertex_names(const std::string& file, int32_t v
   const uint64_t unlisted = r.found - r.findings.size();
   report("fichier des noms " + quoted(file) + " refusé : " + counted(r.found, "erreur") +
          (unlisted > 0 ? " (" + counted(unlisted, "non listée") + ")" : ""));
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<vertex_names> load_vertex_names(const std::string& file, int32_t vertex_count) {
+  // Memory that runs out here is the names file's, not the graph's, which
+  // the line that ends the run would blame.
+  const std::string short_of_memory =
+      "impossible de lire le fichier des noms " + quoted(file) + " : mémoire insuffisante";
+  try {
+    return load(file, vertex_count);
+  } catch (const std::bad_alloc&) {
+    report(short_of_memory);
+  } catch (const std::length_error&) {
+    report(short_of_memory);
+  }
   return std::nullopt;
 }

@@ -14,5 +14,6 @@
 // cannot be read, or holds mistakes, returns nothing after saying so on
 // standard error: one line for a file that cannot be read, with the reason;
 // otherwise each mistake in the form compilers use, then one line that
-// counts them.
+// counts them; for memory that runs out, "impossible de lire le fichier des
+// noms "FICHIER" : mémoire insuffisante".
 std::optional<vertex_names> load_vertex_names(const std::string& file, int32_t vertex_count);

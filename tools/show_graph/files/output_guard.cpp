@@ -1,6 +1,7 @@
 #include "files/output_guard.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <exception>
@@ -9,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "files/file_error.h"
+#include "files/final_name.h"
 #include "files/standard_input.h"
 #include "model/wording.h"
 
@@ -101,10 +104,12 @@ bool holds_dot_heading(const std::string& text) {
 }
 
 // The names of the same place: the same file once made, as far as the
-// system can tell before it is; the name itself where it cannot.
+// system can tell before it is, a dangling link leading where it would make
+// its file; the name itself where it cannot.
 std::string place_of(const std::string& file) {
   try {
-    return std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::path(file))).string();
+    const std::filesystem::path end(final_name(file));
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(end)).string();
   } catch (const std::exception&) {
     return file;
   }
@@ -122,24 +127,26 @@ std::string refused(const named_output& out, const std::string& why) {
 file_facts facts_of_handle(HANDLE h) {
   file_facts f;
   if (h == INVALID_HANDLE_VALUE || h == nullptr) return f;
-  f.exists = true;
+  const DWORD type = GetFileType(h);
+  f.kind = type == FILE_TYPE_CHAR   ? file_kind::character_device
+           : type == FILE_TYPE_PIPE ? file_kind::fifo
+                                    : file_kind::other;
   BY_HANDLE_FILE_INFORMATION info;
-  if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info)) return f;
+  if (type != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info)) return f;
   f.known = true;
   f.device = info.dwVolumeSerialNumber;
   f.index = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-  f.regular = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  f.kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? file_kind::directory : file_kind::regular;
   f.size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
   return f;
 }
 #else
 file_facts facts_of_stat(const struct stat& st) {
   file_facts f;
-  f.exists = true;
+  f.kind = file_kind_of_mode(st.st_mode);
   f.known = true;
   f.device = static_cast<uint64_t>(st.st_dev);
   f.index = static_cast<uint64_t>(st.st_ino);
-  f.regular = S_ISREG(st.st_mode);
   f.size = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
   return f;
 }
@@ -174,31 +181,37 @@ const char* kind_words(output_kind kind) {
 }
 
 std::string output_refusal(const std::vector<named_output>& outputs, const std::vector<file_facts>& facts,
-                           const std::vector<std::string>& heads, const file_facts& input_facts,
-                           const std::string& input, const file_facts& stdout_facts, const file_facts& stderr_facts) {
+                           const std::vector<file_head>& heads, const file_facts& input_facts, const std::string& input,
+                           const file_facts& stdout_facts, const file_facts& stderr_facts) {
+  const auto regular = [](const file_facts& f) { return f.kind == file_kind::regular; };
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     const named_output& out = outputs[i];
     const file_facts& f = facts[i];
-    if (input_facts.regular && same_file(f, input_facts)) {
+    if (regular(input_facts) && same_file(f, input_facts)) {
       return refused(out, input == kStandardInput ? "c'est le fichier lu (l'entrée standard)" : "c'est le fichier lu");
     }
-    // A device or a FIFO holds nothing that a write would destroy.
-    if (f.exists && !f.regular) continue;
-    if (stdout_facts.regular && same_file(f, stdout_facts)) {
+    if (written_in_place(f.kind)) continue;
+    if (f.kind != file_kind::absent && !regular(f)) return refused(out, non_regular_refusal(f.kind));
+    if (regular(stdout_facts) && same_file(f, stdout_facts)) {
       return refused(out, "c'est le fichier de la sortie standard");
     }
-    if (stderr_facts.regular && same_file(f, stderr_facts)) {
+    if (regular(stderr_facts) && same_file(f, stderr_facts)) {
       return refused(out, "c'est le fichier de la sortie d'erreur");
     }
     for (std::size_t j = 0; j < i; ++j) {
-      const bool before_too =
-          facts[j].exists ? same_file(f, facts[j]) : place_of(out.file) == place_of(outputs[j].file);
-      if (before_too && (!facts[j].exists || facts[j].regular)) {
-        return refused(out, std::string("c'est aussi le fichier de ") + outputs[j].option);
-      }
+      // An earlier output written in place, or refused, is no file of its own.
+      if (facts[j].kind != f.kind) continue;
+      const bool before_too = regular(f) ? same_file(f, facts[j]) : place_of(out.file) == place_of(outputs[j].file);
+      if (before_too) return refused(out, std::string("c'est aussi le fichier de ") + outputs[j].option);
     }
-    // A file that cannot be read is left to the write, which says why.
-    if (f.exists && f.size > 0 && !heads[i].empty() && !holds_kind(heads[i], out.kind)) {
+    if (!regular(f) || f.size == 0) continue;
+    // A file whose kind cannot be told could be anything: a description
+    // file that only its owner may read, for instance.
+    if (!heads[i].unreadable.empty()) {
+      return refused(out, std::string("ce fichier ne peut pas être lu pour vérifier que c'est ") +
+                              kind_words(out.kind) + " (" + heads[i].unreadable + ")");
+    }
+    if (!holds_kind(heads[i].bytes, out.kind)) {
       return refused(out, std::string("ce fichier n'est pas ") + kind_words(out.kind));
     }
   }
@@ -231,11 +244,21 @@ file_facts facts_of_stream(int fd) {
 #endif
 }
 
-std::string head_of(const std::string& file, std::size_t most) {
+file_head head_of(const std::string& file, std::size_t most) {
+  file_head head;
+  errno = 0;
   std::FILE* const in = std::fopen(file.c_str(), "rb");
-  if (in == nullptr) return "";
-  std::string head(most, '\0');
-  head.resize(std::fread(&head[0], 1, most, in));
+  if (in == nullptr) {
+    head.unreadable = file_error_reason_for(file, {errno, std::generic_category()}, file_use::reading);
+    return head;
+  }
+  head.bytes.assign(most, '\0');
+  errno = 0;
+  head.bytes.resize(std::fread(&head.bytes[0], 1, most, in));
+  if (std::ferror(in) != 0) {
+    head.unreadable = file_error_reason({errno, std::generic_category()}, file_use::reading);
+    head.bytes.clear();
+  }
   std::fclose(in);
   return head;
 }
@@ -243,11 +266,12 @@ std::string head_of(const std::string& file, std::size_t most) {
 std::string output_refusal(const std::vector<named_output>& outputs, const std::string& input) {
   if (outputs.empty()) return "";
   std::vector<file_facts> facts;
-  std::vector<std::string> heads;
+  std::vector<file_head> heads;
   for (const named_output& out : outputs) {
     facts.push_back(facts_of(out.file));
     // Only a regular file is opened: a FIFO would wait for a writer.
-    heads.push_back(facts.back().regular && facts.back().size > 0 ? head_of(out.file, kHeadBytes) : "");
+    const bool judged = facts.back().kind == file_kind::regular && facts.back().size > 0;
+    heads.push_back(judged ? head_of(out.file, kHeadBytes) : file_head{});
   }
   const file_facts input_facts = input == kStandardInput ? facts_of_stream(0) : facts_of(input);
   return output_refusal(outputs, facts, heads, input_facts, input, facts_of_stream(1), facts_of_stream(2));

@@ -229,10 +229,9 @@ int32_t town_of(csv_reading& r, const cell& c, uint32_t hash, std::size_t which,
                  " n'est pas du texte UTF-8 valide (le tableur peut enregistrer le fichier en UTF-8)");
     return -1;
   }
-  if (const std::size_t control = first_control(c.text); control != std::string_view::npos) {
-    error_at(r, line, c.column + shift + static_cast<int64_t>(control),
-             "caractère de contrôle " + code_of(static_cast<unsigned char>(c.text[control])) + " dans le nom de " +
-                 kTownWords[which]);
+  if (const control_character control = first_control(c.text); control.at != std::string_view::npos) {
+    error_at(r, line, c.column + shift + static_cast<int64_t>(control.at),
+             "caractère de contrôle " + code_of(control.code) + " dans le nom de " + kTownWords[which]);
     return -1;
   }
   const int32_t town = number_of_town(r.towns, c.text, hash);

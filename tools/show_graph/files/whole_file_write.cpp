@@ -1,5 +1,6 @@
 #include "files/whole_file_write.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -8,6 +9,8 @@
 #include <system_error>
 
 #include "files/file_error.h"
+#include "files/file_kind.h"
+#include "files/final_name.h"
 
 #if defined(_WIN32)
 #ifndef NOMINMAX
@@ -21,10 +24,9 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cstdlib>
 #endif
 
 namespace {
@@ -34,11 +36,15 @@ namespace {
 // may read.
 std::atomic<const char*> pending{nullptr};
 
+// Set when SIGXFSZ came during a write: the file passed the size limit of
+// the process (ulimit -f).
+std::atomic<bool> size_limit_met{false};
+
+const char* const kSizeLimitReason = "fichier trop grand pour la limite de ce processus";
+
 #if defined(_WIN32)
 using file_stat = struct _stat64;
 int stat_of(const char* name, file_stat& st) { return _stat64(name, &st); }
-bool is_regular(const file_stat& st) { return (st.st_mode & _S_IFMT) == _S_IFREG; }
-bool is_directory(const file_stat& st) { return (st.st_mode & _S_IFMT) == _S_IFDIR; }
 int remove_name(const char* name) { return _unlink(name); }
 int open_new(const char* name) {
   return _open(name, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
@@ -47,8 +53,6 @@ int process_id() { return _getpid(); }
 #else
 using file_stat = struct stat;
 int stat_of(const char* name, file_stat& st) { return stat(name, &st); }
-bool is_regular(const file_stat& st) { return S_ISREG(st.st_mode); }
-bool is_directory(const file_stat& st) { return S_ISDIR(st.st_mode); }
 int remove_name(const char* name) { return unlink(name); }
 // rw-rw-rw-, which the umask restricts as for any new file.
 int open_new(const char* name) { return open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); }
@@ -67,47 +71,66 @@ static void remove_pending_and_end(int sig) {
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }
+
+#if !defined(_WIN32)
+// Notes that the write passed the file size limit; the write then fails
+// with EFBIG, and the temporary file is removed as on any failed write,
+// where the signal would have ended the process and left it behind.
+static void note_size_limit(int /*sig*/) { size_limit_met.store(true); }
+#endif
 }
 
 namespace {
 
 // SIGINT and SIGTERM remove the pending file while an object of this type
-// lives, where they would have ended the process: a signal ignored stays so.
+// lives, where they would have ended the process, and SIGXFSZ lets the write
+// fail instead of ending it: a signal ignored stays so.
 class signals_caught {
  public:
   signals_caught() {
-    for (std::size_t i = 0; i < kCount; ++i) caught_[i] = catch_signal(kSignals[i], before_[i]);
+    size_limit_met.store(false);
+    for (std::size_t i = 0; i < kCount; ++i)
+      caught_[i] = catch_signal(kSignals[i].sig, kSignals[i].handler, before_[i]);
   }
   ~signals_caught() {
     for (std::size_t i = 0; i < kCount; ++i) {
-      if (caught_[i]) release_signal(kSignals[i], before_[i]);
+      if (caught_[i]) release_signal(kSignals[i].sig, before_[i]);
     }
   }
   signals_caught(const signals_caught&) = delete;
   signals_caught& operator=(const signals_caught&) = delete;
 
  private:
-  static constexpr std::size_t kCount = 2;
-  static constexpr int kSignals[kCount] = {SIGINT, SIGTERM};
+  using handler_function = void (*)(int);
+  struct caught_signal {
+    int sig;
+    handler_function handler;
+  };
 #if defined(_WIN32)
-  using disposition = void (*)(int);
-  static bool catch_signal(int sig, disposition& before) {
-    before = std::signal(sig, remove_pending_and_end);
+  static constexpr std::size_t kCount = 2;
+  static constexpr caught_signal kSignals[kCount] = {{SIGINT, remove_pending_and_end},
+                                                     {SIGTERM, remove_pending_and_end}};
+  using disposition = handler_function;
+  static bool catch_signal(int sig, handler_function handler, disposition& before) {
+    before = std::signal(sig, handler);
     if (before == SIG_DFL) return true;
     std::signal(sig, before);
     return false;
   }
   static void release_signal(int sig, disposition before) { std::signal(sig, before); }
 #else
+  static constexpr std::size_t kCount = 3;
+  static constexpr caught_signal kSignals[kCount] = {
+      {SIGINT, remove_pending_and_end}, {SIGTERM, remove_pending_and_end}, {SIGXFSZ, note_size_limit}};
   using disposition = struct sigaction;
   // Asked first and changed only if default, so that a signal ignored is
   // never caught, not even for a moment.
-  static bool catch_signal(int sig, disposition& before) {
+  static bool catch_signal(int sig, handler_function handler, disposition& before) {
     if (sigaction(sig, nullptr, &before) != 0 || before.sa_handler != SIG_DFL) return false;
-    struct sigaction handler = {};
-    handler.sa_handler = remove_pending_and_end;
-    sigemptyset(&handler.sa_mask);
-    return sigaction(sig, &handler, nullptr) == 0;
+    struct sigaction caught = {};
+    caught.sa_handler = handler;
+    sigemptyset(&caught.sa_mask);
+    return sigaction(sig, &caught, nullptr) == 0;
   }
   static void release_signal(int sig, const disposition& before) { sigaction(sig, &before, nullptr); }
 #endif
@@ -118,7 +141,23 @@ class signals_caught {
 // The error errno holds, read right after the call that failed.
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
-std::string reason_of(std::error_code error) { return file_error_reason(error, file_use::writing); }
+// Whether the process has a limit on the size of the files it writes.
+bool size_limited() {
+#if defined(_WIN32)
+  return false;
+#else
+  rlimit limit = {};
+  return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+#endif
+}
+
+// Why a write failed. A file too large for the process's own limit says so,
+// whether SIGXFSZ was caught or ignored before the run: EFBIG alone would
+// blame the file system.
+std::string reason_of(std::error_code error) {
+  if (error == std::errc::file_too_large && (size_limit_met.load() || size_limited())) return kSizeLimitReason;
+  return file_error_reason(error, file_use::writing);
+}
 
 // Writes `write`'s bytes to `out`, an open stream, then closes it; false
 // with `error` set if a write, the flush or the close failed.
@@ -140,29 +179,14 @@ bool fill_and_close(std::FILE* out, const std::function<bool(std::FILE*)>& write
   return written;
 }
 
-// A device, a FIFO: what it is written to is written as it comes.
+// A character device, a FIFO, a socket: what it is written to is passed on
+// as it comes.
 std::string write_in_place(const std::string& file, const std::function<bool(std::FILE*)>& write) {
   errno = 0;
   std::FILE* const out = std::fopen(file.c_str(), "wb");
   if (out == nullptr) return file_error_reason_for(file, last_error(), file_use::writing);
   std::error_code error;
   return fill_and_close(out, write, false, error) ? "" : reason_of(error);
-}
-
-// The file a name leads to: itself, or the end of its symbolic links, so
-// that the rename replaces the file and keeps the link.
-std::string final_name(const std::string& file) {
-#if !defined(_WIN32)
-  file_stat link = {};
-  if (lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    if (char* const target = realpath(file.c_str(), nullptr)) {
-      std::string resolved = target;
-      std::free(target);
-      return resolved;
-    }
-  }
-#endif
-  return file;
 }
 
 // Gives the new file `fd` the mode and owner of the file `before` that it
@@ -204,13 +228,45 @@ void flush_folder_of(const std::string& target) {
 #endif
 }
 
+// The length of the folder part of `file`, up to its last separator.
+std::size_t folder_length(const std::string& file) {
+#if defined(_WIN32)
+  const std::string::size_type slash = file.find_last_of("/\\:");
+#else
+  const std::string::size_type slash = file.rfind('/');
+#endif
+  return slash == std::string::npos ? 0 : slash + 1;
+}
+
+// The longest name of a file beside `file` that the system takes: its file
+// system's limit of a name, and no more than the limit of a whole path
+// leaves after the folder part of `file`.
+std::size_t name_room(const std::string& file) {
+  std::size_t room = 255;
+#if !defined(_WIN32)
+  const std::size_t folder = folder_length(file);
+  const std::string where = folder == 0 ? "." : file.substr(0, folder);
+  const long name_max = pathconf(where.c_str(), _PC_NAME_MAX);
+  if (name_max > 0) room = static_cast<std::size_t>(name_max);
+  const long path_max = pathconf(where.c_str(), _PC_PATH_MAX);
+  // The limit counts the NUL that ends the path.
+  if (path_max > 0 && static_cast<std::size_t>(path_max) > folder + 1) {
+    room = std::min(room, static_cast<std::size_t>(path_max) - folder - 1);
+  }
+#else
+  (void)file;
+#endif
+  return room;
+}
+
 // Creates a temporary file beside `target`, its name in `temporary` and
 // registered as pending; -1 and `error` set if it cannot.
 int create_temporary(const std::string& target, std::string& temporary, std::error_code& error) {
   static unsigned next = 0;
+  const std::size_t room = name_room(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
     pending.store(nullptr);
-    temporary = temporary_name(target, std::to_string(process_id()) + "-" + std::to_string(next++));
+    temporary = temporary_name(target, std::to_string(process_id()) + "-" + std::to_string(next++), room);
     // Registered before it is made, so that no signal can leave it behind.
     pending.store(temporary.c_str());
     errno = 0;
@@ -258,14 +314,17 @@ std::string write_beside(const std::string& target, const file_stat* before,
 
 }  // namespace
 
-std::string temporary_name(const std::string& file, const std::string& unique) {
-#if defined(_WIN32)
-  const std::string::size_type slash = file.find_last_of("/\\:");
-#else
-  const std::string::size_type slash = file.rfind('/');
-#endif
-  const std::string::size_type name = slash == std::string::npos ? 0 : slash + 1;
-  return file.substr(0, name) + "." + file.substr(name) + "." + unique + ".tmp";
+std::string temporary_name(const std::string& file, const std::string& unique, std::size_t room) {
+  const std::size_t folder = folder_length(file);
+  const std::string name = file.substr(folder);
+  const std::size_t added = 1 + 1 + unique.size() + 4;
+  std::size_t kept = name.size();
+  if (kept + added > room) {
+    kept = room > added ? room - added : 0;
+    // Cut between two characters, not inside one's UTF-8 bytes.
+    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+  }
+  return file.substr(0, folder) + "." + name.substr(0, kept) + "." + unique + ".tmp";
 }
 
 std::string write_whole_file_by(const std::string& file, const std::function<bool(std::FILE*)>& write) {
@@ -279,8 +338,9 @@ std::string write_whole_file_by(const std::string& file, const std::function<boo
     if (error == std::errc::no_such_file_or_directory) return write_beside(target, nullptr, write);
     return file_error_reason_for(file, error, file_use::writing);
   }
-  if (is_directory(st)) return file_error_reason(std::make_error_code(std::errc::is_a_directory), file_use::writing);
-  if (!is_regular(st)) return write_in_place(file, write);
+  const file_kind kind = file_kind_of_mode(st.st_mode);
+  if (written_in_place(kind)) return write_in_place(target, write);
+  if (kind != file_kind::regular) return non_regular_refusal(kind);
     // A file this process could not write stays as it is, though its folder
     // would let it be renamed over.
 #if defined(_WIN32)

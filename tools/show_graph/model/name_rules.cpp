@@ -38,17 +38,21 @@ std::size_t first_invalid_utf8(std::string_view text) {
   return std::string_view::npos;
 }
 
-std::size_t first_control(std::string_view text) {
+control_character first_control(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x20 || c == 0x7F) return i;
+    if (c < 0x20 || c == 0x7F) return {i, c};
+    if (c == 0xC2 && i + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) return {i, next};
+    }
   }
-  return std::string_view::npos;
+  return {};
 }
 
-std::string code_of(unsigned char c) {
+std::string code_of(unsigned code) {
   const char* const digits = "0123456789ABCDEF";
-  return std::string("U+00") + digits[c >> 4] + digits[c & 0xF];
+  return std::string("U+00") + digits[(code >> 4) & 0xF] + digits[code & 0xF];
 }
 
 std::optional<double> coordinate(std::string_view text) {

@@ -68,3 +68,13 @@ add_show_graph_test(ShowGraph.NamesEachMistakeOfANamesFile DIRECTORY ${data} STD
   STATUS 2 ARGS --chemins --noms noms_fautes.txt ../../../../examples/exemple.txt)
 add_show_graph_test(ShowGraph.RefusesAMissingNamesFile DIRECTORY ${examples} STDERR ${data}/missing_names.err
   STATUS 2 ARGS --noms nulle_part.txt exemple.txt)
+# A names file that begins with a byte order mark, as some editors write it.
+add_show_graph_test(ShowGraph.ReadsANamesFileAfterItsByteOrderMark DIRECTORY ${examples}
+  STDOUT ${data}/noms_bom_paths.out ARGS --chemins --noms ../tools/show_graph/tests/data/noms_bom.txt exemple.txt)
+# A file without end given for names: read no further than a names file of
+# the graph may be, and refused at that place, in the names file's words.
+if(EXISTS /dev/zero AND NOT CMAKE_CROSSCOMPILING)
+  add_show_graph_test(ShowGraph.RefusesANamesFileWithoutEnd DIRECTORY ${examples} STDERR ${data}/names_without_end.err
+    STATUS 2 ARGS --noms /dev/zero exemple.txt)
+  set_tests_properties(ShowGraph.RefusesANamesFileWithoutEnd PROPERTIES TIMEOUT 60)
+endif()

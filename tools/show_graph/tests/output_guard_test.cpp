@@ -6,8 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "model/wording.h"
 #include "plan/command_line.h"
 #include "temp_files.h"
+
+#if !defined(_WIN32)
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -60,18 +69,22 @@ TEST(HoldsKind, TellsEachKindFromItsFirstBytes) {
 
 file_facts regular_file(uint64_t index, uint64_t size) {
   file_facts f;
-  f.exists = f.regular = f.known = true;
+  f.kind = file_kind::regular;
+  f.known = true;
   f.device = 1;
   f.index = index;
   f.size = size;
   return f;
 }
 
-file_facts device(uint64_t index) {
+// A file of `kind` other than a regular one, as the system describes it.
+file_facts file_of_kind(file_kind kind, uint64_t index) {
   file_facts f = regular_file(index, 0);
-  f.regular = false;
+  f.kind = kind;
   return f;
 }
+
+file_facts device(uint64_t index) { return file_of_kind(file_kind::character_device, index); }
 
 TEST(OutputRefusal, RefusesWhatWouldDestroyAFile) {
   const file_facts none;
@@ -87,18 +100,18 @@ TEST(OutputRefusal, RefusesWhatWouldDestroyAFile) {
     const char* name;
     std::vector<named_output> outputs;
     std::vector<file_facts> facts;
-    std::vector<std::string> heads;
+    std::vector<file_head> heads;
     file_facts input;
     std::string file;
     file_facts out, err;
     std::string refusal;
   };
   const std::vector<Case> cases = {
-      {"new files", {dot, svg}, {none, none}, {"", ""}, input, "g.txt", terminal, terminal, ""},
+      {"new files", {dot, svg}, {none, none}, {{}, {}}, input, "g.txt", terminal, terminal, ""},
       {"the file read",
        {dot},
        {input},
-       {kDescription},
+       {{kDescription}},
        input,
        "g.txt",
        terminal,
@@ -107,7 +120,7 @@ TEST(OutputRefusal, RefusesWhatWouldDestroyAFile) {
       {"the file on standard input",
        {dot},
        {input},
-       {kDescription},
+       {{kDescription}},
        input,
        "-",
        terminal,
@@ -116,7 +129,7 @@ TEST(OutputRefusal, RefusesWhatWouldDestroyAFile) {
       {"a file of another kind",
        {html},
        {old_dot},
-       {"digraph g {"},
+       {{"digraph g {"}},
        input,
        "page.html",
        terminal,
@@ -125,19 +138,74 @@ TEST(OutputRefusal, RefusesWhatWouldDestroyAFile) {
       {"a description file",
        {dot},
        {old_page},
-       {kDescription},
+       {{kDescription}},
        input,
        "g.txt",
        terminal,
        terminal,
        "--dot \"g.dot\" : ce fichier n'est pas un dessin DOT, il n'est pas écrasé"},
-      {"a file of its kind", {dot}, {old_dot}, {"digraph g {"}, input, "g.txt", terminal, terminal, ""},
-      {"an empty file", {dot}, {empty}, {""}, input, "g.txt", terminal, terminal, ""},
-      {"a file that cannot be read", {dot}, {old_dot}, {""}, input, "g.txt", terminal, terminal, ""},
+      {"a file of its kind", {dot}, {old_dot}, {{"digraph g {"}}, input, "g.txt", terminal, terminal, ""},
+      {"an empty file", {dot}, {empty}, {{}}, input, "g.txt", terminal, terminal, ""},
+      {"a file that cannot be read",
+       {dot},
+       {old_dot},
+       {{"", "permission refusée"}},
+       input,
+       "g.txt",
+       terminal,
+       terminal,
+       "--dot \"g.dot\" : ce fichier ne peut pas être lu pour vérifier que c'est un dessin DOT (permission refusée), "
+       "il "
+       "n'est pas écrasé"},
+      {"an empty file that cannot be read",
+       {dot},
+       {empty},
+       {{"", "permission refusée"}},
+       input,
+       "g.txt",
+       terminal,
+       terminal,
+       ""},
+      {"a block device",
+       {dot},
+       {file_of_kind(file_kind::block_device, 31)},
+       {{}},
+       input,
+       "g.txt",
+       terminal,
+       terminal,
+       "--dot \"g.dot\" : c'est un périphérique en mode bloc (un disque, une partition), il n'est pas écrasé"},
+      {"a folder",
+       {svg},
+       {file_of_kind(file_kind::directory, 32)},
+       {{}},
+       input,
+       "g.txt",
+       terminal,
+       terminal,
+       "--svg \"a.svg\" : c'est un dossier, il n'est pas écrasé"},
+      {"a file of another kind of the system's",
+       {svg},
+       {file_of_kind(file_kind::other, 33)},
+       {{}},
+       input,
+       "g.txt",
+       terminal,
+       terminal,
+       "--svg \"a.svg\" : ce n'est pas un fichier ordinaire, il n'est pas écrasé"},
+      {"a FIFO and a socket",
+       {dot, svg},
+       {file_of_kind(file_kind::fifo, 34), file_of_kind(file_kind::socket, 35)},
+       {{}, {}},
+       input,
+       "g.txt",
+       terminal,
+       terminal,
+       ""},
       {"standard output's file",
        {dot},
        {old_dot},
-       {"digraph g {"},
+       {{"digraph g {"}},
        input,
        "g.txt",
        old_dot,
@@ -146,18 +214,18 @@ TEST(OutputRefusal, RefusesWhatWouldDestroyAFile) {
       {"standard error's file",
        {dot},
        {empty},
-       {""},
+       {{}},
        input,
        "g.txt",
        terminal,
        empty,
        "--dot \"g.dot\" : c'est le fichier de la sortie d'erreur, il n'est pas écrasé"},
-      {"the terminal of standard output", {dot}, {terminal}, {""}, input, "g.txt", terminal, terminal, ""},
-      {"a device read", {dot}, {terminal}, {""}, terminal, "-", terminal, terminal, ""},
+      {"the terminal of standard output", {dot}, {terminal}, {{}}, input, "g.txt", terminal, terminal, ""},
+      {"a device read", {dot}, {terminal}, {{}}, terminal, "-", terminal, terminal, ""},
       {"the file of an output before",
        {dot, svg},
        {old_dot, old_dot},
-       {"digraph g {", "digraph g {"},
+       {{"digraph g {"}, {"digraph g {"}},
        input,
        "g.txt",
        terminal,
@@ -166,13 +234,13 @@ TEST(OutputRefusal, RefusesWhatWouldDestroyAFile) {
       {"a new file named twice",
        {dot, {"--html", "./g.dot", output_kind::page}},
        {none, none},
-       {"", ""},
+       {{}, {}},
        input,
        "g.txt",
        terminal,
        terminal,
        "--html \"./g.dot\" : c'est aussi le fichier de --dot, il n'est pas écrasé"},
-      {"a device named twice", {dot, svg}, {terminal, terminal}, {"", ""}, input, "g.txt", terminal, terminal, ""},
+      {"a device named twice", {dot, svg}, {terminal, terminal}, {{}, {}}, input, "g.txt", terminal, terminal, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,7 +269,7 @@ TEST(FactsOf, KnowsOneFileByEachOfItsNames) {
   ASSERT_TRUE(write_file(other, kDescription));
   std::filesystem::create_hard_link(file, folder / "lien_dur.txt");
   const file_facts f = facts_of(file);
-  EXPECT_TRUE(f.exists && f.regular && f.known);
+  EXPECT_TRUE(f.kind == file_kind::regular && f.known);
   EXPECT_EQ(f.size, kDescription.size());
   for (const std::filesystem::path& name :
        {folder / "." / "g.txt", folder / "sous" / ".." / "g.txt", folder / "lien_dur.txt"}) {
@@ -211,9 +279,111 @@ TEST(FactsOf, KnowsOneFileByEachOfItsNames) {
   }
   const file_facts h = facts_of(other);
   EXPECT_FALSE(h.device == f.device && h.index == f.index);
-  EXPECT_FALSE(facts_of((folder / "absent.txt").string()).exists);
-  EXPECT_EQ(head_of(file, 7), "exemple");
-  EXPECT_EQ(head_of(file, 1000), kDescription);
+  EXPECT_EQ(facts_of((folder / "absent.txt").string()).kind, file_kind::absent);
+  EXPECT_EQ(head_of(file, 7).bytes, "exemple");
+  EXPECT_EQ(head_of(file, 1000).bytes, kDescription);
+  EXPECT_EQ(head_of(file, 1000).unreadable, "");
 }
+
+TEST(HeadOf, SaysWhyTheFirstBytesCannotBeRead) {
+  const std::filesystem::path folder = std::filesystem::path(temp_folder()) / "heads";
+  std::filesystem::create_directories(folder);
+  struct Case {
+    const char* name;
+    std::string file;
+    const char* unreadable;
+  };
+  std::vector<Case> cases = {
+      {"a missing file", (folder / "absent.png").string(), "fichier introuvable"},
+      {"a folder", folder.string(), "c'est un dossier"},
+  };
+#if !defined(_WIN32)
+  // Root reads a file whatever its mode.
+  if (geteuid() != 0) {
+    const std::string write_only = (folder / "g.png").string();
+    ASSERT_TRUE(write_file(write_only, kDescription));
+    ASSERT_EQ(chmod(write_only.c_str(), 0200), 0);
+    cases.push_back({"a write-only file", write_only, "permission refusée"});
+  }
+#endif
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const file_head head = head_of(c.file, 16);
+    EXPECT_EQ(head.unreadable, c.unreadable);
+    EXPECT_EQ(head.bytes, "");
+  }
+}
+
+TEST(OutputRefusal, TakesADanglingLinkForTheFileItWouldMake) {
+  const std::filesystem::path folder = std::filesystem::path(temp_folder()) / "dangling";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "sous");
+  const std::string input = (folder / "g.txt").string();
+  ASSERT_TRUE(write_file(input, kDescription));
+  const auto at = [&folder](const char* name) { return (folder / name).string(); };
+  std::filesystem::create_symlink("a.svg", folder / "la.svg");
+  std::filesystem::create_symlink("../b.svg", folder / "sous" / "lb.svg");
+  std::filesystem::create_symlink("sous/lb.svg", folder / "llb.svg");
+  std::filesystem::create_symlink("c.svg", folder / "lc.svg");
+  struct Case {
+    const char* name;
+    std::vector<named_output> outputs;
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      {"a link and its file",
+       {{"--svg", at("a.svg"), output_kind::svg}, {"--png", at("la.svg"), output_kind::png}},
+       "--png " + quoted(at("la.svg")) + " : c'est aussi le fichier de --svg, il n'est pas écrasé"},
+      {"a file and its link",
+       {{"--png", at("la.svg"), output_kind::png}, {"--svg", at("a.svg"), output_kind::svg}},
+       "--svg " + quoted(at("a.svg")) + " : c'est aussi le fichier de --png, il n'est pas écrasé"},
+      {"links of links, each read from its own folder",
+       {{"--dot", at("b.svg"), output_kind::dot}, {"--svg", at("llb.svg"), output_kind::svg}},
+       "--svg " + quoted(at("llb.svg")) + " : c'est aussi le fichier de --dot, il n'est pas écrasé"},
+      {"links to two files",
+       {{"--svg", at("la.svg"), output_kind::svg}, {"--png", at("lc.svg"), output_kind::png}},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(output_refusal(c.outputs, input), c.refusal);
+  }
+}
+
+#if !defined(_WIN32)
+TEST(FactsOf, TellsEachKindOfFile) {
+  const std::filesystem::path folder = std::filesystem::path(temp_folder()) / "kinds";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string fifo = (folder / "tube").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string file;
+    file_kind kind;
+  };
+  std::vector<Case> cases = {{folder.string(), file_kind::directory}, {fifo, file_kind::fifo}};
+  if (std::filesystem::exists("/dev/null")) cases.push_back({"/dev/null", file_kind::character_device});
+  // A block device of a major number kept for local use, which no driver
+  // has: nothing can be written to it by mistake. Only where the system lets
+  // this process make one.
+  const std::string disk = (folder / "disque").string();
+  if (mknod(disk.c_str(), S_IFBLK | 0600, makedev(240, 0)) == 0) cases.push_back({disk, file_kind::block_device});
+  const std::string socket_file = (folder / "prise").string();
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  if (fd >= 0 && socket_file.size() < sizeof address.sun_path) {
+    socket_file.copy(address.sun_path, socket_file.size());
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+      cases.push_back({socket_file, file_kind::socket});
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(facts_of(c.file).kind, c.kind);
+  }
+  if (fd >= 0) close(fd);
+}
+#endif
 
 }  // namespace

@@ -96,6 +96,50 @@ write_refusal(${outputs}/twice.err --html a.dot "c'est aussi le fichier de --dot
 add_folder_test(ShowGraph.RefusesTwoOutputsInOneFile twice STDERR ${outputs}/twice.err STATUS 2
   ARGS --dot a.dot --html a.dot exemple.txt DEFINES "-DPUT=${sample}|exemple.txt" -DONLY=exemple.txt)
 
+if(NOT CMAKE_CROSSCOMPILING)
+  # A symbolic link, dangling or not, makes or replaces the file it leads to
+  # and stays a link; two outputs through one dangling link are one file.
+  add_folder_test(ShowGraph.MakesTheFileADanglingLinkLeadsTo dangling STDOUT ${data}/sample_from_0.out
+    ARGS --dot l.dot exemple.txt DEFINES "-DPUT=${sample}|exemple.txt" "-DSYMLINK=t.dot|l.dot"
+    "-DMADE=t.dot|${data}/sample_from_0.dot" "-DONLY=exemple.txt|l.dot|t.dot")
+  write_refusal(${outputs}/dangling_twice.err --png la.svg "c'est aussi le fichier de --svg")
+  add_folder_test(ShowGraph.RefusesTwoOutputsThroughADanglingLink dangling_twice NEEDS_GRAPHVIZ
+    STDERR ${outputs}/dangling_twice.err STATUS 2 ARGS --svg a.svg --png la.svg exemple.txt
+    DEFINES "-DPUT=${sample}|exemple.txt" "-DSYMLINK=a.svg|la.svg" "-DONLY=exemple.txt|la.svg")
+  # A disk: refused, nothing written to it.
+  write_refusal(${outputs}/block_device.err --dot disque
+    "c'est un périphérique en mode bloc (un disque, une partition)")
+  add_folder_test(ShowGraph.RefusesABlockDevice block_device STDERR ${outputs}/block_device.err STATUS 2
+    ARGS --dot disque exemple.txt DEFINES "-DPUT=${sample}|exemple.txt" -DBLOCK_DEVICE=disque
+    "-DONLY=exemple.txt|disque")
+  # A file whose kind cannot be read could be a description file.
+  write_refusal(${outputs}/write_only.err --dot g.dot
+    "ce fichier ne peut pas être lu pour vérifier que c'est un dessin DOT (permission refusée)")
+  add_folder_test(ShowGraph.RefusesAFileWhoseKindCannotBeRead write_only STDERR ${outputs}/write_only.err STATUS 2
+    ARGS --dot g.dot exemple.txt DEFINES "-DPUT=${sample}|exemple.txt|${sample}|g.dot" -DWRITE_ONLY=g.dot
+    -DKEPT=g.dot "-DONLY=exemple.txt|g.dot")
+  set_tests_properties(ShowGraph.RefusesABlockDevice ShowGraph.RefusesAFileWhoseKindCannotBeRead PROPERTIES
+    SKIP_REGULAR_EXPRESSION "SKIPPED:")
+  # The longest names a file system takes, though the temporary file's is
+  # longer.
+  string(REPEAT g 240 long_name)
+  add_folder_test(ShowGraph.WritesAFileOfALongName long_name STDOUT ${data}/sample_from_0.out
+    ARGS --dot ${long_name}.dot exemple.txt DEFINES "-DPUT=${sample}|exemple.txt"
+    "-DMADE=${long_name}.dot|${data}/sample_from_0.dot" "-DONLY=exemple.txt|${long_name}.dot")
+  # A file size limit (ulimit -f) that the drawing passes: the old file kept,
+  # nothing left beside it, the reason said, and the run goes on.
+  find_program(GRAPHE_PRLIMIT prlimit DOC "util-linux's prlimit, which limits show_graph's memory in a test")
+  file(WRITE ${outputs}/size_limit.err
+    "show_graph : impossible d'écrire le fichier \"g.dot\" : fichier trop grand pour la limite de ce processus\n")
+  add_folder_test(ShowGraph.KeepsTheOldFileAtTheFileSizeLimit size_limit STDOUT ${data}/sample_from_0.out
+    STDERR ${outputs}/size_limit.err STATUS 2 ARGS --dot g.dot exemple.txt
+    DEFINES "-DPUT=${sample}|exemple.txt|${data}/boucle.dot|g.dot" "-DWRAPPER=${GRAPHE_PRLIMIT}|--fsize=600"
+    -DKEPT=g.dot "-DONLY=exemple.txt|g.dot")
+  if(NOT GRAPHE_PRLIMIT)
+    set_tests_properties(ShowGraph.KeepsTheOldFileAtTheFileSizeLimit PROPERTIES DISABLED TRUE)
+  endif()
+endif()
+
 if(EXISTS /dev/null AND NOT CMAKE_CROSSCOMPILING)
   # A device holds nothing to lose, and is written as ever.
   add_show_graph_test(ShowGraph.WritesADrawingToDevNull STDOUT ${data}/sample_from_0.out

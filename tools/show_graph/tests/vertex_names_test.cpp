@@ -73,6 +73,34 @@ const MistakeCase kMistakes[] = {
     {"an overlong UTF-8 form", 3, "0\tA\xC0\xAF\n", 1, 4, "UTF-8"},
     {"a UTF-8 character cut short", 3, "0\tAB\xE2\x82\n", 1, 5, "UTF-8"},
     {"a control character in a name", 3, "0\tA\x07Z\n", 1, 4, "caractère de contrôle U+0007"},
+    {"a DEL in a name", 3, "0\tAZ\x7F\n", 1, 5, "caractère de contrôle U+007F"},
+    // C1 control characters, which terminals take as commands as they take C0.
+    {"the first C1 control character", 3, "0\tA\xC2\x80Z\n", 1, 4, "caractère de contrôle U+0080"},
+    {"a next line character", 3, "0\tA\xC2\x85Z\n", 1, 4, "caractère de contrôle U+0085"},
+    {"a control sequence introducer", 3,
+     "0\tAB\xC2\x9B"
+     "31m\n",
+     1, 5, "caractère de contrôle U+009B"},
+    {"the last C1 control character", 3, "0\t\xC2\x9F\n", 1, 3, "caractère de contrôle U+009F"},
+    // A byte order mark is skipped at the start alone; the columns count it.
+    {"a mistake after a byte order mark", 3, "\xEF\xBB\xBFx\tA\n", 1, 4, "« x » n'est pas un numéro de sommet"},
+    {"a name missing after a byte order mark", 3,
+     "\xEF\xBB\xBF"
+     "0\n",
+     1, 5, "une tabulation et un nom"},
+    {"a byte order mark past the start", 3,
+     "0\tA\n\xEF\xBB\xBF"
+     "1\tB\n",
+     2, 1,
+     "« \xEF\xBB\xBF"
+     "1 » n'est pas un numéro de sommet"},
+    // 65,536 bytes and 256 a vertex: the first byte past them is at
+    // column 65,792 - 4 + 1 of line 2, after the 4 bytes of line 1.
+    {"a file past its limit", 1, "0\tA\n#" + std::string(70000, 'x'), 2, 65789,
+     "fichier des noms trop long pour un graphe de 1 sommet : il dépasse ici 65792 octets (65536, plus 256 par "
+     "sommet), la suite n'est pas lue"},
+    {"a file past its limit after its last line end", 1, "0\tA\n#" + std::string(65786, 'x') + "\n0", 3, 1,
+     "trop long"},
 };
 
 TEST(ReadVertexNames, NamesEachMistakeAtItsPlace) {
@@ -88,6 +116,39 @@ TEST(ReadVertexNames, NamesEachMistakeAtItsPlace) {
     EXPECT_EQ(f.note_line, c.note_line);
     EXPECT_EQ(f.note.empty(), c.note_line == 0);
   }
+}
+
+TEST(ReadVertexNames, SkipsAByteOrderMarkAndTakesCharactersBeyondTheControlOnes) {
+  // U+00A0 (0xC2 0xA0) follows the C1 range; Â (0xC3 0x82) shares a byte with it.
+  const names_reading r = read_text(
+      "\xEF\xBB\xBF"
+      "0\tA\xC2\xA0"
+      "B\n1\t\xC3\x82tre\n",
+      2);
+  EXPECT_EQ(r.found, 0U);
+  EXPECT_EQ(r.names.names, (std::vector<std::string>{"A\xC2\xA0"
+                                                     "B",
+                                                     "\xC3\x82tre"}));
+}
+
+TEST(ReadVertexNames, ReadsAFileAsLongAsItsLimit) {
+  EXPECT_EQ(names_file_limit(0), 65536U);
+  EXPECT_EQ(names_file_limit(1000), 65536U + 256000U);
+  std::string text = "7\tSept\n";
+  text += std::string(names_file_limit(1000) - text.size(), '\n');
+  const names_reading r = read_text(text, 1000);
+  EXPECT_EQ(r.found, 0U);
+  EXPECT_EQ(r.names.names[7], "Sept");
+  EXPECT_EQ(read_text(text + "\n", 1000).found, 1U);
+}
+
+// The file is read 65,536 bytes at a time: a CR LF split between two reads
+// is one line end.
+TEST(ReadVertexNames, TakesACrLfAcrossTwoReadsForOneLineEnd) {
+  const names_reading r = read_text("#" + std::string(65534, 'c') + "\r\n7\tSept\r\nx\tX\n", 1000);
+  EXPECT_EQ(r.names.names[7], "Sept");
+  ASSERT_EQ(r.found, 1U);
+  EXPECT_EQ(r.findings.front().line, 3);
 }
 
 TEST(ReadVertexNames, ListsEveryMistakeUpToItsLimitAndCountsTheOthers) {
