@@ -156,6 +156,19 @@ std::optional<uint64_t> meminfo_available(const std::string& meminfo) {
   return std::nullopt;
 }
 
+std::optional<uint64_t> status_bytes(const std::string& status, const std::string& key) {
+  std::istringstream in(status);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::vector<std::string> w = words_of(line);
+    if (w.size() < 2 || w[0] != key) continue;
+    const std::optional<uint64_t> n = number_of(w[1]);
+    if (!n || *n > kMost / 1024) return std::nullopt;
+    return *n * 1024;
+  }
+  return std::nullopt;
+}
+
 std::optional<uint64_t> statm_pages(const std::string& statm, std::size_t field) {
   const std::vector<std::string> w = words_of(statm);
   if (field >= w.size()) return std::nullopt;
@@ -261,9 +274,33 @@ memory_figures current_memory_figures() {
   };
   f.address_space_left = left_under(RLIMIT_AS, 0);
   f.data_left = left_under(RLIMIT_DATA, 5);
+
   const std::optional<std::string> cgroup = file_text("/proc/self/cgroup");
   const std::optional<std::string> mountinfo = file_text("/proc/self/mountinfo");
   if (cgroup && mountinfo) f.group_left = group_room(memory_group_files(*cgroup, *mountinfo), file_text);
 #endif
   return f;
+}
+
+memory_use current_memory_use() {
+  memory_use u;
+#if !defined(_WIN32)
+  const long page_size = sysconf(_SC_PAGE_SIZE);
+  const uint64_t page = page_size > 0 ? static_cast<uint64_t>(page_size) : 4096;
+  if (const std::optional<std::string> statm = file_text("/proc/self/statm")) {
+    const auto used = [&](std::size_t field) -> std::optional<uint64_t> {
+      const std::optional<uint64_t> pages = statm_pages(*statm, field);
+      if (!pages) return std::nullopt;
+      return *pages * page;
+    };
+    u.address = used(0);
+    u.resident = used(1);
+    u.data = used(5);
+  }
+  if (const std::optional<std::string> status = file_text("/proc/self/status")) {
+    u.address_peak = status_bytes(*status, "VmPeak:");
+    u.resident_peak = status_bytes(*status, "VmHWM:");
+  }
+#endif
+  return u;
 }

@@ -18,6 +18,16 @@ struct memory_figures {
   std::optional<uint64_t> group_left;          // what its control groups still let it take
 };
 
+// What the process takes now and has taken at its peak, in bytes, each
+// unknown where the system gives none: what a need adds to.
+struct memory_use {
+  std::optional<uint64_t> address;        // its address space (VmSize)
+  std::optional<uint64_t> data;           // its data and stack, which ulimit -d bounds
+  std::optional<uint64_t> resident;       // the memory it has written and holds (VmRSS)
+  std::optional<uint64_t> address_peak;   // VmPeak
+  std::optional<uint64_t> resident_peak;  // VmHWM
+};
+
 // The least of the figures known and `most`.
 uint64_t usable_of(const memory_figures& figures, uint64_t most);
 
@@ -37,6 +47,13 @@ std::optional<uint64_t> meminfo_available(const std::string& meminfo);
 // `statm`, a text as /proc/self/statm gives it, in pages; nothing if it has
 // no such field.
 std::optional<uint64_t> statm_pages(const std::string& statm, std::size_t field);
+
+// status_bytes()
+//
+// The bytes of the line of `status`, a text as /proc/self/status gives it,
+// that begins with `key` ("VmPeak:", "VmHWM:"), in kibibytes there;
+// nothing without it.
+std::optional<uint64_t> status_bytes(const std::string& status, const std::string& key);
 
 // The files that tell the memory room of one control group.
 struct group_files {
@@ -83,3 +100,7 @@ std::optional<uint64_t> group_room(const std::vector<group_files>& files,
 // POSIX systems the physical memory and the limits as they are; on Windows
 // GlobalMemoryStatusEx()'s free physical memory and free address space.
 memory_figures current_memory_figures();
+
+// What this process takes now: on Linux from /proc/self/statm and
+// /proc/self/status; unknown elsewhere.
+memory_use current_memory_use();

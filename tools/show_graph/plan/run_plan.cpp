@@ -33,7 +33,6 @@ std::string size_refusal(const run_plan& plan, const graphe& dj) {
   // Without a start given, a graph without vertices still shows what it has.
   const bool inside = plan.start.fits && plan.start.value >= 0 && plan.start.value < dj.nbSommets;
   if (plan.start_given && !inside) return start_outside_message(plan.start, dj.nbSommets);
-  if (std::string refusal = too_big_for_memory(dj, usable_memory()); !refusal.empty()) return refusal;
   if (plan.page == page_kind::exercise && dj.nbSommets > kMaxExerciseVertices) {
     return "exercice refusé : le graphe a " + std::to_string(dj.nbSommets) + " sommets, un exercice en a " +
            std::to_string(kMaxExerciseVertices) + " au plus (--html seul en montre les étapes)";
@@ -121,5 +120,6 @@ std::string plan_graph(run_plan& plan, const graphe& dj) {
     plan.lines = cost_lines::module;
   }
   plan.model = plan.lines != cost_lines::module;
-  return "";
+  // Last, once the plan says what the run computes and prints.
+  return too_big_for_memory(dj, plan);
 }

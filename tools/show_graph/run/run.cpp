@@ -30,6 +30,7 @@
 #include "page/html_page.h"
 #include "plan/command_line.h"
 #include "plan/drawing_plan.h"
+#include "plan/memory_need.h"
 #include "plan/run_plan.h"
 #include "text/exact_cost_lines.h"
 #include "text/findings.h"
@@ -224,23 +225,6 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
   const int32_t start = plan.start.value;
   const auto vertices = static_cast<std::size_t>(std::max(dj.nbSommets, 0));
 
-  // The lines to come: the echo and a cost line per vertex, and below, the
-  // matrices and the paths where they are printed.
-  if (plan.echo) {
-    written.expected = echo.lines;
-    write_held_echo(echo, v, std::cout);
-  }
-  if (plan.lines != cost_lines::none) written.expected += static_cast<uint64_t>(std::max(dj.nbSommets, 0));
-  if (plan.matrices) {
-    written.expected += matrix_lines(dj);
-    matrice(dj);
-    matriceAdj(dj);
-    matriceVal(dj);
-    printMatriceAdj(dj.matrixAdj, dj);
-    printMatriceVal(dj.matrixVal, dj);
-  } else if (!plan.matrices_note.empty()) {
-    report(plan.matrices_note);
-  }
   progress_show(p, progress_step::computing, kComputingText);
   // The best paths are computed once, for every output that shows them;
   // alone, djikstra prints them. The exact costs, a step that may last long
@@ -267,7 +251,29 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
     if (names) m->names = std::move(*names);
     m->comparison_note = m->exact_given_up ? dijkstra_not_compared() : plan.unchecked_note;
   }
+  // Weighed again with what the model holds and the counts of its passes,
+  // before the first line.
+  if (m) {
+    if (const std::string refusal = too_big_for_memory(dj, plan, &*m); !refusal.empty()) return fail(refusal);
+  }
 
+  // The lines to come: the echo and a cost line per vertex, and below, the
+  // matrices and the paths where they are printed.
+  if (plan.echo) {
+    written.expected = echo.lines;
+    write_held_echo(echo, v, std::cout);
+  }
+  if (plan.lines != cost_lines::none) written.expected += static_cast<uint64_t>(std::max(dj.nbSommets, 0));
+  if (plan.matrices) {
+    written.expected += matrix_lines(dj);
+    matrice(dj);
+    matriceAdj(dj);
+    matriceVal(dj);
+    printMatriceAdj(dj.matrixAdj, dj);
+    printMatriceVal(dj.matrixVal, dj);
+  } else if (!plan.matrices_note.empty()) {
+    report(plan.matrices_note);
+  }
   switch (plan.lines) {
     case cost_lines::module: djikstra(dj, start); break;
     case cost_lines::costs:

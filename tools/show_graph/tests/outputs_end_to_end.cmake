@@ -172,9 +172,9 @@ function(add_limited_test name limit input stderr)
   endif()
 endfunction()
 add_limited_test(ShowGraph.RefusesFirstAGraphBeyondItsAddressSpaceLimit --as=3000000000 ${data}/billion.txt
-  ${data}/billion.err)
+  ${data}/billion_address_space.err)
 add_limited_test(ShowGraph.RefusesFirstAGraphBeyondItsDataLimit --data=3000000000 ${data}/billion.txt
-  ${data}/billion.err)
+  ${data}/billion_data.err)
 # Two million arcs, 24 MB of them once read, under a limit of 20 MB.
 set(many_arcs ${made}/many_arcs.txt)
 if(NOT EXISTS ${many_arcs})
@@ -183,6 +183,24 @@ if(NOT EXISTS ${many_arcs})
   unset(arcs)
 endif()
 add_limited_test(ShowGraph.SaysThatItsReadingRanOutOfMemory --as=20000000 ${many_arcs} ${data}/memory_short.err)
+# A graph of 100,000 vertices and 300,000 arcs under limits from 12 MB to
+# 68 MB: each run, of each kind, is refused before its first line or
+# finishes, and the need it names is close to what it takes.
+set(wheel ${made}/wheel_100000.txt)
+add_test(NAME ShowGraph.MakesAWheelOf100000Vertices COMMAND wheel_graph 100000 ${wheel})
+set_tests_properties(ShowGraph.MakesAWheelOf100000Vertices PROPERTIES FIXTURES_SETUP wheel)
+foreach(row IN ITEMS "ByDefault;" "WithThePaths;--chemins" "WithThePasses;--etapes=liste" "WithTheExactCosts;--bellman-ford")
+  list(GET row 0 name)
+  list(SUBLIST row 1 -1 args)
+  add_test(NAME ShowGraph.RefusesFirstOrFinishesUnderAnyLimit${name}
+    COMMAND ${CMAKE_COMMAND} -DPRLIMIT=${GRAPHE_PRLIMIT} -DPROGRAM=${show_graph} "-DARGS=${args}" -DINPUT=${wheel}
+      -DFROM=12 -DTO=68 -DSTEP=4 -DOUTPUT=${made}/memory_window_${name}
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/expect_memory_window.cmake)
+  set_tests_properties(ShowGraph.RefusesFirstOrFinishesUnderAnyLimit${name} PROPERTIES FIXTURES_REQUIRED wheel)
+  if(NOT memory_limited)
+    set_tests_properties(ShowGraph.RefusesFirstOrFinishesUnderAnyLimit${name} PROPERTIES DISABLED TRUE)
+  endif()
+endforeach()
 
 # --bellman-ford on a terminal: the progress line names the exact costs.
 add_test(NAME ShowGraph.ShowsTheProgressOfTheExactCosts
