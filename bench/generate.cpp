@@ -73,6 +73,42 @@ std::string description_text(int32_t n, const std::vector<arc>& arcs) {
   return text;
 }
 
+std::string dimacs_text(int32_t n, const std::vector<arc>& arcs) {
+  std::string text;
+  text.reserve(arcs.size() * 20 + 64);
+  text += "c the benchmarks' random graph\np sp ";
+  append_number(text, n);
+  text += ' ';
+  append_number(text, static_cast<int32_t>(arcs.size()));
+  text += '\n';
+  for (const arc& a : arcs) {
+    text += "a ";
+    append_number(text, a.initial + 1);
+    text += ' ';
+    append_number(text, a.term + 1);
+    text += ' ';
+    append_number(text, a.val);
+    text += '\n';
+  }
+  return text;
+}
+
+std::string road_csv_text(const std::vector<arc>& arcs) {
+  std::string text;
+  text.reserve(arcs.size() * 22 + 64);
+  text += "depart;arrivee;distance\n";
+  for (const arc& a : arcs) {
+    text += 'v';
+    append_number(text, a.initial);
+    text += ";v";
+    append_number(text, a.term);
+    text += ';';
+    append_number(text, a.val);
+    text += '\n';
+  }
+  return text;
+}
+
 const std::vector<arc>& cached_arcs(int32_t n, int32_t m, int32_t lowest) {
   static std::map<std::tuple<int32_t, int32_t, int32_t>, std::vector<arc>> cache;
   const auto key = std::make_tuple(n, m, lowest);

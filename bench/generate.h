@@ -29,6 +29,15 @@ const std::vector<arc>& cached_potential_arcs(int32_t n, int32_t m, int32_t spre
 // "graphe", one "initial value terminal" line per arc, then "FIN".
 std::string description_text(int32_t n, const std::vector<arc>& arcs);
 
+// The same graph as the .gr file of the DIMACS challenge: "p sp N M", then
+// "a U V W" per arc, its vertices numbered from 1.
+std::string dimacs_text(int32_t n, const std::vector<arc>& arcs);
+
+// The same arcs as a table of roads: a header, then "vK;vL;W" per arc,
+// vertex K named "vK". Its towns are numbered by their first appearance,
+// not as the arcs number them: the same graph up to that numbering.
+std::string road_csv_text(const std::vector<arc>& arcs);
+
 // random_arcs(n, m, lowest), made once per (n, m, lowest) and kept for the
 // life of the process, so that the benchmarks of one run share their inputs.
 const std::vector<arc>& cached_arcs(int32_t n, int32_t m, int32_t lowest = 0);

@@ -6,6 +6,8 @@
 //   whole_run --checked FILE START   lectureVerifiee() in place of lecture(),
 //                                    the calls show_graph makes on a big graph
 //   whole_run --generate N M FILE    writes the benchmarks' random graph
+//   whole_run --generate-gr N M FILE     the same graph as a DIMACS .gr file
+//   whole_run --generate-csv N M FILE    the same arcs as a table of roads
 //
 // With the real std::cout, `whole_run big.txt 0 > out.txt` writes and
 // flushes a million lines; the --discard run does the same work without
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "console_capture.h"
 #include "generate.h"
@@ -27,7 +30,7 @@ namespace {
 
 int usage() {
   std::cerr << "usage: whole_run [--discard] [--checked] FILE START\n"
-               "       whole_run --generate N M FILE\n";
+               "       whole_run --generate|--generate-gr|--generate-csv N M FILE\n";
   return 2;
 }
 
@@ -39,11 +42,17 @@ bool to_int32(const char* text, int32_t& value) {
   return true;
 }
 
-int generate(const char* n_text, const char* m_text, const std::string& path) {
+// Writes the random graph of n vertices and m arcs to `path` in the format
+// that `flag` names.
+int generate(const std::string& flag, const char* n_text, const char* m_text, const std::string& path) {
   int32_t n = 0;
   int32_t m = 0;
   if (!to_int32(n_text, n) || !to_int32(m_text, m) || n <= 0 || m < 0) return usage();
-  if (!write_file(path, description_text(n, random_arcs(n, m)))) {
+  const std::vector<arc> arcs = random_arcs(n, m);
+  const std::string text = flag == "--generate-gr"    ? dimacs_text(n, arcs)
+                           : flag == "--generate-csv" ? road_csv_text(arcs)
+                                                      : description_text(n, arcs);
+  if (!write_file(path, text)) {
     std::cerr << "whole_run: cannot write " << path << '\n';
     return 1;
   }
@@ -58,7 +67,9 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 
 int main(int argc, char** argv) {
   const std::string first = argc > 1 ? argv[1] : "";
-  if (first == "--generate") return argc == 5 ? generate(argv[2], argv[3], argv[4]) : usage();
+  if (first == "--generate" || first == "--generate-gr" || first == "--generate-csv") {
+    return argc == 5 ? generate(first, argv[2], argv[3], argv[4]) : usage();
+  }
   bool discard = false;
   bool checked = false;
   int at = 1;
