@@ -1,5 +1,6 @@
 #include "files/output_guard.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstddef>
@@ -103,6 +104,41 @@ bool holds_dot_heading(const std::string& text) {
   return at < text.size() && text[at] == '{';
 }
 
+// Whether `text` holds the word "nb_arc" between the blanks of a
+// description file.
+bool holds_arc_count_word(const std::string& text) {
+  const char* const blanks = " \t\n\r\v\f";
+  std::size_t at = text.find_first_not_of(blanks);
+  while (at != std::string::npos) {
+    const std::size_t end = std::min(text.find_first_of(blanks, at), text.size());
+    if (text.compare(at, end - at, "nb_arc") == 0) return true;
+    at = text.find_first_not_of(blanks, end);
+  }
+  return false;
+}
+
+// Whether the first line of `text` that a names file reads, after a UTF-8
+// byte order mark, blank lines and those of '#' aside, begins with a number
+// and a tab.
+bool holds_names_line(const std::string& text) {
+  std::size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    const std::size_t first = text.find_first_not_of(' ', at);
+    if (first < end && text[first] != '#' && text[first] != '\t') {
+      std::size_t i = first;
+      if (text[i] == '+' || text[i] == '-') ++i;
+      const std::size_t digits = i;
+      while (i < end && std::isdigit(static_cast<unsigned char>(text[i])) != 0) ++i;
+      if (i == digits) return false;
+      while (i < end && text[i] == ' ') ++i;
+      return i < end && text[i] == '\t';
+    }
+    at = end + 1;
+  }
+  return false;
+}
+
 // The names of the same place: the same file once made, as far as the
 // system can tell before it is, a dangling link leading where it would make
 // its file; the name itself where it cannot.
@@ -166,6 +202,8 @@ bool holds_kind(const std::string& head, output_kind kind) {
       return holds_at(head, at, "<?xml") || holds_at(head, at, "<svg") || holds_at(head, at, "<!doctype svg");
     }
     case output_kind::dot: return holds_dot_heading(head);
+    case output_kind::description: return holds_arc_count_word(head);
+    case output_kind::names: return holds_names_line(head);
   }
   return false;
 }
@@ -176,6 +214,8 @@ const char* kind_words(output_kind kind) {
     case output_kind::svg: return "un dessin SVG";
     case output_kind::png: return "une image PNG";
     case output_kind::page: return "une page HTML";
+    case output_kind::description: return "un fichier de description";
+    case output_kind::names: return "un fichier des noms";
   }
   return "";
 }

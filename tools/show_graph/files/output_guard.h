@@ -9,7 +9,7 @@
 #include "files/file_kind.h"
 
 // What an output file holds.
-enum class output_kind { dot, svg, png, page };
+enum class output_kind { dot, svg, png, page, description, names };
 
 // One output a run is asked for: its option, its file and its kind.
 struct named_output {
@@ -41,12 +41,15 @@ struct file_head {
 // blanks, "<!DOCTYPE html" or "<html" for a page, "<?xml", "<svg" or
 // "<!DOCTYPE svg" for an SVG (case aside in the DOCTYPE and the element
 // names), and for DOT a graph heading after blanks and comments: an optional
-// "strict", "graph" or "digraph", an optional name, then "{". A description
-// file is none of these.
+// "strict", "graph" or "digraph", an optional name, then "{"; for a
+// description file, the word "nb_arc" among its words; for a names file, a
+// first line (blank ones and those of '#' aside) that begins with a
+// vertex's number and a tab.
 bool holds_kind(const std::string& head, output_kind kind);
 
 // The kind in the words of the line that refuses to replace another file:
-// "un dessin DOT", "un dessin SVG", "une image PNG", "une page HTML".
+// "un dessin DOT", "un dessin SVG", "une image PNG", "une page HTML", "un
+// fichier de description", "un fichier des noms".
 const char* kind_words(output_kind kind);
 
 // output_refusal()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <ios>
 #include <istream>
 #include <streambuf>
@@ -80,8 +81,8 @@ void measure(counted_input& counted) {
 // its progress on `p`, kept open in `source`. A file that cannot be read is
 // opened once, and `why` says why, as open_for_reading() does.
 template <typename Read>
-verification read_through_progress(const std::string& file, progress& p, std::string& why, read_source& source,
-                                   Read read) {
+auto read_through_progress(const std::string& file, progress& p, std::string& why, read_source& source, Read read)
+    -> decltype(read(std::declval<std::istream&>())) {
   const auto counted_read = [&](std::streambuf& from, const std::string& name) {
     source.from = &from;
     source.origin = from.pubseekoff(0, std::ios::cur, std::ios::in);
@@ -91,7 +92,7 @@ verification read_through_progress(const std::string& file, progress& p, std::st
     return read(in);
   };
   if (file == kStandardInput) return counted_read(*standard_input().rdbuf(), "l'entrée standard");
-  if (!open_for_reading(file, source.file, why)) return verification{};
+  if (!open_for_reading(file, source.file, why)) return {};
   return counted_read(source.file, file);
 }
 
@@ -110,4 +111,11 @@ verification read_showing_progress(graphe& dj, const std::string& file, progress
 verification check_showing_progress(const std::string& file, progress& p, std::string& why) {
   read_source source;
   return read_through_progress(file, p, why, source, [](std::istream& in) { return verifier(in); });
+}
+
+std::optional<format_reading> read_format_showing_progress(const std::string& file, progress& p, std::string& why,
+                                                           const std::function<format_reading(std::istream&)>& read) {
+  read_source source;
+  return read_through_progress(file, p, why, source,
+                               [&](std::istream& in) { return std::optional<format_reading>(read(in)); });
 }

@@ -1,9 +1,13 @@
 // Reading a description file while the progress line shows how far it is.
 #pragma once
 
+#include <functional>
+#include <istream>
+#include <optional>
 #include <string>
 
 #include "console/progress.h"
+#include "files/format_findings.h"
 #include "files/held_echo.h"
 #include "main.h"
 
@@ -26,3 +30,12 @@ verification read_showing_progress(graphe& dj, const std::string& file, progress
 // Checks the file named `file`, standard input for "-", as verifier() does,
 // keeping no arc, and shows on `p` how far it is, as read_showing_progress().
 verification check_showing_progress(const std::string& file, progress& p, std::string& why);
+
+// read_format_showing_progress()
+//
+// Reads the file named `file`, standard input for "-", with `read`, which
+// reads a file of another format than the description file, and shows on
+// `p` how far it is, as read_showing_progress(). Nothing where the file
+// cannot be read (open_for_reading()): `why` then says why.
+std::optional<format_reading> read_format_showing_progress(const std::string& file, progress& p, std::string& why,
+                                                           const std::function<format_reading(std::istream&)>& read);

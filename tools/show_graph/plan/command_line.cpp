@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "console/report.h"
+#include "files/description_export.h"
+#include "files/graph_format.h"
 #include "model/wording.h"
 #include "plan/limits.h"
 
@@ -79,9 +81,44 @@ std::optional<passes_form> form_named(const std::string& name) {
   return std::nullopt;
 }
 
+// "« description », « csv » ou « dimacs »": the names of the formats.
+std::string graph_format_names() {
+  std::string text;
+  const std::size_t count = std::size(kGraphFormats);
+  for (std::size_t i = 0; i < count; ++i) {
+    text += std::string(i == 0 ? "" : i + 1 == count ? " ou " : ", ") + "« " + kGraphFormats[i].name + " »";
+  }
+  return text;
+}
+
+// The line that refuses a value of --format.
+std::string format_fault() { return "l'option --format prend " + graph_format_names() + kHelpHint; }
+
+// What the usage says of --format: each format by its name, and the endings
+// of the file names taken for it.
+std::string format_help() {
+  std::string text = "lit FICHIER dans ce FORMAT (sans --format : d'après la fin de son nom) :";
+  for (const graph_format_name& f : kGraphFormats) {
+    std::string endings;
+    for (const char* const ending : f.endings) {
+      if (ending != nullptr) endings += std::string(endings.empty() ? "" : ", ") + ending;
+    }
+    text += std::string("\n  ") + f.name + " : ";
+    switch (f.format) {
+      case graph_format::description: text += "un fichier de description (tout autre nom)"; break;
+      case graph_format::csv: text += "un tableau de routes, départ, arrivée, distance (" + endings + ")"; break;
+      case graph_format::dimacs:
+        text += "un graphe du challenge DIMACS, ses places dans un .co (" + endings + ")";
+        break;
+    }
+  }
+  return text;
+}
+
 // What is wrong with an option that CLI11 could not read: a flag was given
-// a value, or a file option none.
-std::string option_fault(const CLI::Option* opt) {
+// a value, a file option none, or --format (`format`) none.
+std::string option_fault(const CLI::Option* opt, const CLI::Option* format) {
+  if (opt == format) return format_fault();
   return "l'option " + opt->get_name() +
          (opt->get_expected_max() == 0 ? " ne prend pas de valeur" : " attend un nom de fichier") + kHelpHint;
 }
@@ -220,6 +257,15 @@ parsed_command_line parse_command_line(int argc, char** argv) {
       add_file_option("--noms", names_file, "nomme les sommets et les place d'après NOMS")->type_name("NOMS");
   app.add_flag("--exercice", out.exercise, "fait de la page de --html un exercice : chaque étape à trouver")
       ->disable_flag_override();
+  std::string format_name, places_file, exported_file;
+  const std::string formats = format_help();
+  CLI::Option* const format = add_file_option("--format", format_name, formats.c_str())->type_name("FORMAT");
+  CLI::Option* const coordonnees =
+      add_file_option("--coordonnees", places_file,
+                      "les places des sommets d'un graphe DIMACS (sans elle : le .co à côté du .gr)")
+          ->type_name("CO");
+  CLI::Option* const exporter = add_file_option(
+      "--exporter", exported_file, "écrit le graphe lu en fichier de description, et ses noms à côté (SORTIE_noms)");
 
   // The usage, wherever -h or --help stands: before a file option, which
   // would take it for its file, too.
@@ -235,7 +281,7 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
     for (const CLI::Option* opt : app.get_options()) {
       if (!opt->nonpositional() || argv[i] != opt->get_name() + "=") continue;
-      return fault(opt == steps ? steps_fault + kHelpHint : option_fault(opt));
+      return fault(opt == steps ? steps_fault + kHelpHint : option_fault(opt, format));
     }
   }
   std::vector<char*> read(argv, argv + argc);
@@ -254,7 +300,7 @@ parsed_command_line parse_command_line(int argc, char** argv) {
                          dynamic_cast<const CLI::ConversionError*>(&e) != nullptr;
     const CLI::Option* const opt =
         misread ? first_misused(app, steps, static_cast<int>(read.size()), read.data()) : nullptr;
-    return fault(opt != nullptr ? option_fault(opt) : std::string("ligne de commande incorrecte") + kHelpHint);
+    return fault(opt != nullptr ? option_fault(opt, format) : std::string("ligne de commande incorrecte") + kHelpHint);
   }
   if (start->count() > 0) out.start = start_text;
   const auto given = [](const CLI::Option* opt, const std::string& file) {
@@ -265,6 +311,8 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   out.png = given(png, png_file);
   out.html = given(html, html_file);
   out.names = given(noms, names_file);
+  out.places = given(coordonnees, places_file);
+  out.exported = given(exporter, exported_file);
 
   // Given twice, an option would be half done: the last file taken, the
   // first forgotten.
@@ -276,6 +324,10 @@ parsed_command_line parse_command_line(int argc, char** argv) {
     if (!named) return fault(steps_fault + kHelpHint);
     out.passes = *named;
   }
+  if (format->count() > 0) {
+    out.format = format_named(format_name);
+    if (!out.format) return fault(format_fault());
+  }
   if (const std::string wrong = leftover_fault(app.remaining()); !wrong.empty()) return fault(wrong + kHelpHint);
   if (app.count("FICHIER") == 0) return fault(std::string("nombre d'arguments incorrect") + kHelpHint);
   return parsed;
@@ -283,11 +335,19 @@ parsed_command_line parse_command_line(int argc, char** argv) {
 
 bool draws_files(const command_line& cl) { return cl.dot || cl.svg || cl.png; }
 
+graph_format format_of(const command_line& cl) { return cl.format.value_or(format_of_name(cl.file)); }
+
 std::vector<named_output> outputs_of(const command_line& cl) {
   std::vector<named_output> outputs;
   if (cl.dot) outputs.push_back({"--dot", *cl.dot, output_kind::dot});
   if (cl.svg) outputs.push_back({"--svg", *cl.svg, output_kind::svg});
   if (cl.png) outputs.push_back({"--png", *cl.png, output_kind::png});
   if (cl.html) outputs.push_back({"--html", *cl.html, output_kind::page});
+  if (cl.exported) {
+    outputs.push_back({"--exporter", *cl.exported, output_kind::description});
+    if (cl.names || format_of(cl) != graph_format::description) {
+      outputs.push_back({"--exporter", names_file_beside(*cl.exported), output_kind::names});
+    }
+  }
   return outputs;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/graph_format.h"
 #include "files/output_guard.h"
 
 // The form of Dijkstra's passes that --etapes asks for.
@@ -60,10 +61,17 @@ struct command_line {
   bool exact = false;  // --bellman-ford: the exact costs in the best path lines
   bool check = false;  // --verifier
   std::optional<std::string> dot, svg, png, html;
-  bool tree = false;                 // --arbre: the drawings show the best-path tree alone
-  std::optional<std::string> names;  // --noms: the file that names the vertices and may place them
-  bool exercise = false;             // --exercice: the page of --html asks the passes in turn
+  bool tree = false;                    // --arbre: the drawings show the best-path tree alone
+  std::optional<std::string> names;     // --noms: the file that names the vertices and may place them
+  bool exercise = false;                // --exercice: the page of --html asks the passes in turn
+  std::optional<graph_format> format;   // --format: the format of `file`, by the ending of its name without
+  std::optional<std::string> places;    // --coordonnees: the coordinates file of a DIMACS graph
+  std::optional<std::string> exported;  // --exporter: the description file to write the graph read to
 };
+
+// The format of the file that `cl` reads: the one --format names, or the
+// one the ending of its name says.
+graph_format format_of(const command_line& cl);
 
 // Whether `cl` asks for a drawing in a file of its own (--dot, --svg, --png).
 bool draws_files(const command_line& cl);
@@ -95,5 +103,6 @@ struct parsed_command_line {
 parsed_command_line parse_command_line(int argc, char** argv);
 
 // The outputs of `cl`, in the order of its options: --dot, --svg, --png,
-// --html.
+// --html, then --exporter's description file and, where the graph may have
+// names (a file of another format, or --noms), its names file.
 std::vector<named_output> outputs_of(const command_line& cl);

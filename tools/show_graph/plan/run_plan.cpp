@@ -64,6 +64,8 @@ std::string plan_command_line(const command_line& cl, run_plan& plan) {
   // Before anything is read or written: no output over the input, nor over a file of another kind.
   if (std::string refusal = output_refusal(outputs_of(cl), cl.file); !refusal.empty()) return refusal;
   plan.file = cl.file;
+  plan.format = format_of(cl);
+  plan.places = cl.places;
   plan.check_only = cl.check;
   if (plan.check_only) return "";
   plan.start_given = cl.start.has_value();
@@ -73,6 +75,7 @@ std::string plan_command_line(const command_line& cl, run_plan& plan) {
   plan.paths = cl.paths;
   plan.exact = cl.exact;
   plan.outputs = run_outputs{cl.dot, cl.svg, cl.png, cl.html};
+  plan.exported = cl.exported;
   plan.tree = cl.tree;
   plan.page = cl.exercise ? page_kind::exercise : page_kind::demonstration;
   plan.passes = cl.passes;

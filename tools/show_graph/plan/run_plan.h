@@ -38,15 +38,18 @@ bool writes_files(const run_outputs& out);
 
 struct run_plan {
   // From the command line.
-  std::string file;                  // the graph's, "-" for standard input
-  bool check_only = false;           // --verifier: the findings and their count, nothing else
-  bool start_given = false;          // a start outside the graph is refused only when given
-  start_vertex start;                // 0 where none is given
-  std::optional<std::string> names;  // the file of --noms
-  bool paths = false;                // --chemins: each cost line followed by its path
-  bool exact = false;                // --bellman-ford: the exact costs in the cost lines
+  std::string file;          // the graph's, "-" for standard input
+  bool check_only = false;   // --verifier: the findings and their count, nothing else
+  bool start_given = false;  // a start outside the graph is refused only when given
+  start_vertex start;        // 0 where none is given
+  graph_format format = graph_format::description;
+  std::optional<std::string> places;  // the coordinates file of a DIMACS graph, if --coordonnees names one
+  std::optional<std::string> names;   // the file of --noms
+  bool paths = false;                 // --chemins: each cost line followed by its path
+  bool exact = false;                 // --bellman-ford: the exact costs in the cost lines
   run_outputs outputs;
-  bool tree = false;  // the files draw the best-path tree alone
+  std::optional<std::string> exported;  // --exporter: the description file of the graph read
+  bool tree = false;                    // the files draw the best-path tree alone
   page_kind page = page_kind::demonstration;
 
   // From the graph read.

@@ -19,7 +19,10 @@
 #include "console/writing_progress.h"
 #include "drawing/dot_drawing.h"
 #include "drawing/render.h"
+#include "files/description_export.h"
 #include "files/file_error.h"
+#include "files/graph_file.h"
+#include "files/graph_format.h"
 #include "files/held_echo.h"
 #include "files/names_file.h"
 #include "files/reading_progress.h"
@@ -203,28 +206,50 @@ void write_passes(const run_plan& plan, const run_model& m, counted_output& writ
   write_each(lines);
 }
 
+// Writes the graph `dj` read from `source` to `file` as a description file,
+// with its names file where it has `names`; false after saying why where a
+// file cannot be written.
+bool export_read_graph(const std::string& file, const std::string& source, const graphe& dj,
+                       const vertex_names& names) {
+  const export_fault fault = export_graph(file, dj, names, export_label(source));
+  if (fault.why.empty()) return true;
+  report("impossible d'écrire le fichier " + quoted(fault.file) + " : " + fault.why);
+  return false;
+}
+
 // The run of `cl`, its progress shown on `p`; `written` counts the lines of
 // standard output, which the run tells how many to expect. The command line
 // is read by the plan alone.
 int run(const command_line& cl, graphe& dj, progress& p, counted_output& written) {
   run_plan plan;
   if (const std::string refusal = plan_command_line(cl, plan); !refusal.empty()) return fail(refusal);
-  if (plan.check_only) return check_only(plan.file, p);
+  if (plan.check_only) {
+    return plan.format == graph_format::description ? check_only(plan.file, p)
+                                                    : check_other_graph(plan.file, plan.format, plan.places, p);
+  }
 
   read_source source;
   held_echo echo(source);
   std::string why;
-  const verification v = read_quietly(dj, plan.file, p, source, echo, why);
-  if (!v.ouvert) return cannot_read(plan.file, why);
+  verification v;
+  std::optional<other_graph> other;
+  if (plan.format == graph_format::description) {
+    v = read_quietly(dj, plan.file, p, source, echo, why);
+    if (!v.ouvert) return cannot_read(plan.file, why);
+  } else {
+    other = read_other_graph(plan.file, plan.format, plan.places, dj, p);
+    if (!other) return kStatusFailed;
+    v = std::move(other->verdict);
+  }
   if (const std::string refusal = plan_graph(plan, dj); !refusal.empty()) return fail(refusal);
   std::optional<vertex_names> names;
   if (plan.names && !(names = load_vertex_names(*plan.names, dj.nbSommets))) return kStatusFailed;
+  if (other) names = std::move(other->names);
   if (v.nbErreurs + v.nbAvertissements > 0) {
     report("vérification " + checked_file(plan.file) + " : " + findings_summary(v));
   }
   const int32_t start = plan.start.value;
   const auto vertices = static_cast<std::size_t>(std::max(dj.nbSommets, 0));
-
   progress_show(p, progress_step::computing, kComputingText);
   // The best paths are computed once, for every output that shows them;
   // alone, djikstra prints them. The exact costs, a step that may last long
@@ -257,9 +282,19 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
     if (const std::string refusal = too_big_for_memory(dj, plan, &*m); !refusal.empty()) return fail(refusal);
   }
 
+  // The graph as read, once the run is sure to go on, before the lines; its
+  // names where the model has them, not copied.
+  const vertex_names no_names;
+  const vertex_names& names_read = m ? m->names : names ? *names : no_names;
+  const bool exported = !plan.exported || export_read_graph(*plan.exported, plan.file, dj, names_read);
+
   // The lines to come: the echo and a cost line per vertex, and below, the
   // matrices and the paths where they are printed.
-  if (plan.echo) {
+  if (plan.echo && other) {
+    // The line lecture() prints for the description file of this graph.
+    written.expected = 1;
+    write_at_once(" Nombre de sommet : " + std::to_string(dj.nbSommets) + "\n");
+  } else if (plan.echo) {
     written.expected = echo.lines;
     write_held_echo(echo, v, std::cout);
   }
@@ -302,7 +337,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
   }
   if (plan.passes != passes_form::none) write_passes(plan, *m, written);
   if (writes_files(plan.outputs) && !draw(plan, plan_drawings(plan, *m), *m, p)) return kStatusFailed;
-  return 0;
+  return exported ? 0 : kStatusFailed;
 }
 
 // Gives std::cout the buffer `to`, keeping its state: a write that failed

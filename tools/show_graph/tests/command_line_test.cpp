@@ -168,11 +168,41 @@ const FaultCase kFaults[] = {
      {"--etapes", "--etapes=csv", "g.txt"},
      2,
      with_hint("l'option --etapes est donnée plus d'une fois")},
+    {"another format",
+     {"--format", "xml", "g.txt"},
+     2,
+     with_hint("l'option --format prend « description », « csv » ou « dimacs »")},
+    {"a format without its name",
+     {"g.txt", "--format"},
+     2,
+     with_hint("l'option --format prend « description », « csv » ou « dimacs »")},
+    {"a format before an option",
+     {"--format", "--chemins", "g.txt"},
+     2,
+     with_hint("l'option --format prend « description », « csv » ou « dimacs »")},
+    {"an export without its file",
+     {"g.csv", "--exporter"},
+     2,
+     with_hint("l'option --exporter attend un nom de fichier")},
     {"a value given to the exercise",
      {"--html", "p.html", "--exercice=oui", "g.txt"},
      2,
      with_hint("l'option --exercice ne prend pas de valeur")},
 };
+
+TEST(ParseCommandLine, ReadsTheFormatOfTheFileItsCoordinatesAndItsExport) {
+  parsed p = parse({"--format", "csv", "routes.txt", "--exporter", "g.txt"});
+  EXPECT_FALSE(p.status.has_value());
+  EXPECT_EQ(p.cl.format, graph_format::csv);
+  EXPECT_EQ(format_of(p.cl), graph_format::csv);
+  EXPECT_EQ(p.cl.exported, "g.txt");
+  p = parse({"--verifier", "--coordonnees", "usa.co", "usa.gr"});
+  EXPECT_FALSE(p.status.has_value()) << p.error;
+  EXPECT_EQ(p.cl.format, std::nullopt);
+  EXPECT_EQ(format_of(p.cl), graph_format::dimacs);
+  EXPECT_EQ(p.cl.places, "usa.co");
+  EXPECT_EQ(format_of(parse({"--format=description", "routes.csv"}).cl), graph_format::description);
+}
 
 TEST(ParseCommandLine, ReadsTheExerciseBesideItsPage) {
   const parsed p = parse({"--html", "p.html", "--exercice", "g.txt", "2"});

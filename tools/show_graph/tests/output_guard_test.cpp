@@ -51,6 +51,22 @@ TEST(HoldsKind, TellsEachKindFromItsFirstBytes) {
       {"a description labelled graphe", "graphe 3 nb_arc 0 graphe FIN", output_kind::dot, false},
       {"a description labelled graph", "graph 3 nb_arc 0 graphe FIN", output_kind::dot, false},
       {"a description labelled digraph", "digraph\n3\nnb_arc 1\ngraphe\n0 1 1\nFIN\n", output_kind::dot, false},
+      {"a description file", kDescription, output_kind::description, true},
+      {"a description whose count word is far on", "exemple de graphe\n\t5\r\nnb_arc\f7", output_kind::description,
+       true},
+      {"a word that holds the count word", "g 5 nb_arcs 7 graphe FIN", output_kind::description, false},
+      {"a table of roads as a description", "départ;arrivée;distance\nLyon;Paris;465\n", output_kind::description,
+       false},
+      {"a DIMACS graph as a description", "c routes\np sp 3 2\na 1 2 3\n", output_kind::description, false},
+      {"a names file", "# villes\n\n  0 \tLyon\t4.84\t45.76\n", output_kind::names, true},
+      {"a names file of CR line ends", "\r0\tLyon\r", output_kind::names, true},
+      {"a names file after a byte order mark",
+       "\xEF\xBB\xBF"
+       "0\tLyon\n",
+       output_kind::names, true},
+      {"a description file as a names file", kDescription, output_kind::names, false},
+      {"a table of roads as a names file", "Lyon\tParis\t465\n", output_kind::names, false},
+      {"a line without its tab", "12 Lyon\n", output_kind::names, false},
       // Each kind for another.
       {"a page as an SVG", "<!DOCTYPE html>", output_kind::svg, false},
       {"an SVG as a page", "<?xml version=\"1.0\"?>", output_kind::page, false},
@@ -258,6 +274,24 @@ TEST(OutputsOf, ListsTheOutputsAskedForInTheOrderOfTheOptions) {
   EXPECT_EQ(outputs[0].file, "g.dot");
   EXPECT_STREQ(outputs[1].option, "--html");
   EXPECT_EQ(outputs[1].kind, output_kind::page);
+}
+
+TEST(OutputsOf, ListsTheExportAndItsNamesFileWhereTheGraphMayHaveNames) {
+  command_line cl;
+  cl.file = "routes.txt";
+  cl.exported = "out/g.txt";
+  std::vector<named_output> outputs = outputs_of(cl);
+  ASSERT_EQ(outputs.size(), 1U);
+  EXPECT_STREQ(outputs[0].option, "--exporter");
+  EXPECT_EQ(outputs[0].kind, output_kind::description);
+  cl.names = "noms.txt";
+  outputs = outputs_of(cl);
+  ASSERT_EQ(outputs.size(), 2U);
+  EXPECT_EQ(outputs[1].file, "out/g_noms.txt");
+  EXPECT_EQ(outputs[1].kind, output_kind::names);
+  cl.names.reset();
+  cl.file = "usa.gr";
+  EXPECT_EQ(outputs_of(cl).size(), 2U);
 }
 
 TEST(FactsOf, KnowsOneFileByEachOfItsNames) {
