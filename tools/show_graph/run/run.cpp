@@ -159,7 +159,7 @@ bool draw(const run_plan& plan, const drawing_plan& drawings, const run_model& m
   }
   for (const picture& p : pictures) {
     if (p.file.empty()) continue;  // the page's
-    const std::string why = p.drawn ? write_whole_file(p.file, p.bytes) : "Graphviz n'a pas pu faire le dessin";
+    const std::string why = p.drawn ? write_whole_file(p.file, p.bytes) : p.why_not;
     if (!why.empty()) {
       report("impossible de dessiner dans le fichier " + quoted(p.file) + " : " + why);
       made = false;

@@ -140,6 +140,48 @@ if(NOT CMAKE_CROSSCOMPILING)
   endif()
 endif()
 
+# A PNG whose vertices, scaled down to fit 4000 pixels, would not show is
+# not drawn: refused in one line, the old picture kept, the rest of the run
+# done. A vertex named by 28,000 characters, whose SVG is drawn at its size,
+# would be a PNG of no pixels high.
+set(one_vertex ${made}/one_vertex.txt)
+file(WRITE ${one_vertex} "g 1 nb_arc 0 graphe FIN\n")
+string(REPEAT "a" 28000 long_name)
+file(WRITE ${made}/long_name.txt "0\t${long_name}\n")
+unset(long_name)
+file(WRITE ${outputs}/one_vertex.out
+  " Nombre de sommet : 1\n Affichage Matrice Adj \n0 | \n Affichage Matrice Val \n-1 | \n Meilleurs chemin : 0 = 0\n")
+set(png_too_small "le dessin est trop grand pour une image PNG de 4000 pixels de côté au plus, où ses sommets \
+feraient moins de 3 pixels : des noms plus courts ou moins de sommets le feraient tenir, --svg le dessine à sa taille")
+file(WRITE ${outputs}/long_name_png.err
+  "show_graph : impossible de dessiner dans le fichier \"keep.png\" : ${png_too_small}\n")
+add_folder_test(ShowGraph.RefusesAPngWhereALongNameLeavesNoPixel png_long_name NEEDS_GRAPHVIZ
+  STDOUT ${outputs}/one_vertex.out STDERR ${outputs}/long_name_png.err STATUS 2
+  ARGS --png keep.png --svg g.svg --noms noms.txt g.txt
+  DEFINES "-DPUT=${one_vertex}|g.txt|${made}/long_name.txt|noms.txt|${examples}/exemple_page.png|keep.png"
+  -DKEPT=keep.png "-DONLY=g.txt|noms.txt|keep.png|g.svg")
+# The tree of a chain of 2400 vertices, 3999 pixels long and 1 high.
+set(chain ${made}/chain2400.txt)
+set(chain_out ${outputs}/chain2400.out)
+if(NOT EXISTS ${chain})
+  set(arcs "")
+  set(costs " Nombre de sommet : 2400\n Meilleurs chemin : 0 = 0\n")
+  foreach(v RANGE 1 2399)
+    math(EXPR u "${v} - 1")
+    string(APPEND arcs "${u} 1 ${v}\n")
+    string(APPEND costs " Meilleurs chemin : ${v} = ${v}\n")
+  endforeach()
+  file(WRITE ${chain} "g 2400 nb_arc 2399 graphe\n${arcs}FIN\n")
+  file(WRITE ${chain_out} "${costs}")
+  unset(arcs)
+  unset(costs)
+endif()
+file(WRITE ${outputs}/chain2400.err "show_graph : matrices non affichées (2400 sommets, plus de 2000)\n"
+  "show_graph : impossible de dessiner dans le fichier \"arbre.png\" : ${png_too_small}\n")
+add_folder_test(ShowGraph.RefusesAPngWhereALongChainLeavesNoPixel png_long_chain NEEDS_GRAPHVIZ
+  STDOUT ${chain_out} STDERR ${outputs}/chain2400.err STATUS 2 ARGS --arbre --png arbre.png g.txt
+  DEFINES "-DPUT=${chain}|g.txt" "-DONLY=g.txt")
+
 if(EXISTS /dev/null AND NOT CMAKE_CROSSCOMPILING)
   # A device holds nothing to lose, and is written as ever.
   add_show_graph_test(ShowGraph.WritesADrawingToDevNull STDOUT ${data}/sample_from_0.out
