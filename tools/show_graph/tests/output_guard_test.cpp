@@ -348,6 +348,8 @@ TEST(HeadOf, SaysWhyTheFirstBytesCannotBeRead) {
   }
 }
 
+#if !defined(_WIN32)
+// Symbolic links are followed where the system has them as POSIX does.
 TEST(OutputRefusal, TakesADanglingLinkForTheFileItWouldMake) {
   const std::filesystem::path folder = std::filesystem::path(temp_folder()) / "dangling";
   std::filesystem::remove_all(folder);
@@ -383,6 +385,7 @@ TEST(OutputRefusal, TakesADanglingLinkForTheFileItWouldMake) {
     EXPECT_EQ(output_refusal(c.outputs, input), c.refusal);
   }
 }
+#endif
 
 #if !defined(_WIN32)
 TEST(FactsOf, TellsEachKindOfFile) {
