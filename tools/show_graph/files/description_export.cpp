@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "files/file_kind.h"
+#include "files/output_guard.h"
 #include "files/whole_file_write.h"
 
 namespace {
@@ -121,6 +123,8 @@ bool write_names(std::FILE* out, const vertex_names& names, int32_t vertex_count
   return finish(w);
 }
 
+bool names_beside(const std::string& file) { return !written_in_place(facts_of(file).kind); }
+
 std::string names_file_beside(const std::string& file) {
   const std::size_t slash = file.find_last_of("/\\");
   const std::size_t dot = file.rfind('.');
@@ -133,7 +137,7 @@ export_fault export_graph(const std::string& file, const graphe& dj, const verte
                           const std::string& label) {
   std::string why = write_whole_file_by(file, [&](std::FILE* out) { return write_description(out, dj, label); });
   if (!why.empty()) return {file, why};
-  if (!has_names(names)) return {};
+  if (!has_names(names) || !names_beside(file)) return {};
   const std::string beside = names_file_beside(file);
   why = write_whole_file_by(beside, [&](std::FILE* out) { return write_names(out, names, dj.nbSommets); });
   if (!why.empty()) return {beside, why};

@@ -36,6 +36,13 @@ bool has_names(const vertex_names& names);
 // is named by its number. Returns false, errno set, where a write fails.
 bool write_names(std::FILE* out, const vertex_names& names, int32_t vertex_count);
 
+// names_beside()
+//
+// Whether the names file of the description file `file` is written beside
+// it: not where `file` is written in place (/dev/stdout, a FIFO), which has
+// no folder of its own to hold another file.
+bool names_beside(const std::string& file);
+
 // names_file_beside()
 //
 // The names file written beside the description file `file`: "_noms"
@@ -53,8 +60,8 @@ struct export_fault {
 // export_graph()
 //
 // Writes `dj` to the file named `file` as write_description() does, with
-// the label `label`, and where has_names(`names`), the names file
-// names_file_beside(`file`) as write_names() does, each whole or not at
+// the label `label`, and where has_names(`names`) and names_beside(`file`),
+// the names file names_file_beside(`file`) as write_names() does, each whole or not at
 // all (write_whole_file_by()): the names file is written once the
 // description is. Returns the first file not written and why.
 export_fault export_graph(const std::string& file, const graphe& dj, const vertex_names& names,

@@ -345,7 +345,7 @@ std::vector<named_output> outputs_of(const command_line& cl) {
   if (cl.html) outputs.push_back({"--html", *cl.html, output_kind::page});
   if (cl.exported) {
     outputs.push_back({"--exporter", *cl.exported, output_kind::description});
-    if (cl.names || format_of(cl) != graph_format::description) {
+    if ((cl.names || format_of(cl) != graph_format::description) && names_beside(*cl.exported)) {
       outputs.push_back({"--exporter", names_file_beside(*cl.exported), output_kind::names});
     }
   }

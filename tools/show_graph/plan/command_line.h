@@ -104,5 +104,6 @@ parsed_command_line parse_command_line(int argc, char** argv);
 
 // The outputs of `cl`, in the order of its options: --dot, --svg, --png,
 // --html, then --exporter's description file and, where the graph may have
-// names (a file of another format, or --noms), its names file.
+// names (a file of another format, or --noms) and names_beside() says so,
+// its names file.
 std::vector<named_output> outputs_of(const command_line& cl);

@@ -109,6 +109,14 @@ TEST(ExportGraph, WritesNoNamesFileWithoutNames) {
   EXPECT_FALSE(std::ifstream(temp_folder() + "/sans_noms_noms.txt").good());
 }
 
+TEST(ExportGraph, WritesNoNamesFileBesideAFileWrittenInPlace) {
+  EXPECT_FALSE(names_beside("/dev/null"));
+  EXPECT_TRUE(names_beside(temp_folder() + "/nouveau.txt"));
+  vertex_names named;
+  named.names = {"A", "B", "C", "D", "E"};
+  EXPECT_EQ(export_graph("/dev/null", sample_graph(), named, "g").why, "");
+}
+
 TEST(ExportGraph, SaysWhichFileItCouldNotWrite) {
   const export_fault fault = export_graph(temp_folder() + "/nulle/part.txt", sample_graph(), vertex_names{}, "g");
   EXPECT_EQ(fault.file, temp_folder() + "/nulle/part.txt");
