@@ -332,6 +332,16 @@ void scan(search& s, std::size_t u) {
   });
 }
 
+// The falls between two searches of the predecessors: nbSommets + nbArcs,
+// less where the bound of the costs needs it, as the costs fall by at most
+// (nbSommets - 1 + falls_per_search) * 2^31. Counted in 64 bits, which a
+// 32-bit size_t is not.
+uint64_t falls_per_search(const search& s) {
+  const uint64_t n = s.out.size();
+  const uint64_t arcs = graphe_internal::grouped_count(*s.g);
+  return std::min(n + arcs, (uint64_t{1} << 32) - n);
+}
+
 // The plain rounds from `enter` over `g`, which has a negative value, until
 // no cost falls; returns false if they give up first, having offered
 // `offers` arcs. Each round scans in vertex order the vertices whose cost
@@ -342,10 +352,7 @@ bool settle_by_rounds(search& s, int32_t enter, uint64_t offers) {
   s.out[start].cout = 0;
   s.next_round.assign(s.to_scan.size(), 0);
   s.pending = set_bit(s.next_round, start);
-  // nbSommets + nbArcs, less where the bound of the costs needs it: the
-  // costs above fall by at most (nbSommets - 1 + falls_per_search) * 2^31.
-  const uint64_t n = s.out.size();
-  s.falls_per_search = std::min(n + graphe_internal::grouped_count(*s.g), (uint64_t{1} << 32) - n);
+  s.falls_per_search = falls_per_search(s);
   std::vector<uint32_t> listed;
   listed.reserve(kListed + 64);
   while (s.pending > 0) {
@@ -509,7 +516,7 @@ bool settle_in_topological_order(search& s) {
   const std::size_t n = s.out.size();
   s.seen_in.assign(n, 0);
   s.negative_at.assign(n, 0);
-  s.falls_per_search = std::min(n + graphe_internal::grouped_count(*s.g), (uint64_t{1} << 32) - n);
+  s.falls_per_search = falls_per_search(s);
   uint32_t stamp = 0;
   std::vector<uint32_t> roots;
   while (s.pending > 0) {
