@@ -3,7 +3,8 @@
 // and value matrices, and print the best path cost from a start vertex.
 //
 // Every operation writes its console lines to std::cout, one write and one
-// flush per line, and leaves the stream's settings alone.
+// flush per line, and leaves the stream's settings alone; djikstraSur() alone
+// writes its lines to the stream it is given, in blocks.
 //
 // Ownership of the arrays behind the record's pointers
 // ----------------------------------------------------
@@ -38,6 +39,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <istream>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -329,6 +331,17 @@ void printMatriceVal(int32_t** mat, graphe dj);
 // Every allocation comes before the first line: if one fails, nothing is
 // printed and `CC` is the array it was.
 bool djikstra(graphe& dj, int32_t enter);
+
+// djikstraSur()
+//
+// Does what djikstra(dj, enter) does, with the same result and the same `CC`,
+// and writes its lines, byte for byte those djikstra() prints, to `out`
+// rather than std::cout: in blocks of up to 64 KiB, each in one write, and
+// without a flush, which is left to `out` and its caller. For a file or a
+// pipe, where no reader waits for each line and a flush a line costs more
+// than the best paths; djikstra() stays the one for a terminal. A failed
+// allocation leaves `CC` and `out` as djikstra() leaves them.
+bool djikstraSur(graphe& dj, int32_t enter, std::ostream& out);
 
 // printMeilleurChemin()
 //

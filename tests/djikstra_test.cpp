@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,72 @@ TEST(Djikstra, PrintsTheBestCostOfEveryVertex) {
     EXPECT_EQ(flags_of(c.dj), c.settled);
     liberer(c.dj);
   }
+}
+
+// A stream buffer that keeps the size of each write it is given and the
+// flushes it is asked for.
+struct counted_writes : std::streambuf {
+  std::string text;
+  std::vector<std::size_t> writes;
+  std::size_t flushes = 0;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    text += traits_type::to_char_type(c);
+    writes.push_back(1);
+    return c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    text.append(s, static_cast<std::size_t>(n));
+    writes.push_back(static_cast<std::size_t>(n));
+    return n;
+  }
+  int sync() override {
+    ++flushes;
+    return 0;
+  }
+};
+
+TEST(DjikstraSur, WritesTheLinesOfDjikstraToTheStreamGiven) {
+  for (CostCase& c : cost_cases()) {
+    SCOPED_TRACE(c.name);
+    graphe copy = c.dj;
+    copy.CC = nullptr;
+    bool result = !c.result;
+    counted_writes buffer;
+    std::ostream out(&buffer);
+    const captured_output console = capture_cout([&] { result = djikstraSur(copy, c.enter, out); });
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(buffer.text, cost_lines(c.costs));
+    EXPECT_EQ(buffer.flushes, 0U);
+    EXPECT_EQ(console.text, "");
+    EXPECT_EQ(flags_of(copy), c.settled);
+    liberer(copy);
+  }
+}
+
+// Past a block, the lines come in blocks of whole lines, each one write, the
+// same bytes as djikstra() prints line by line.
+TEST(DjikstraSur, WritesWholeLinesInBlocks) {
+  constexpr int32_t kVertices = 20000;
+  std::vector<arc> arcs;
+  for (int32_t v = 0; v + 1 < kVertices; ++v) arcs.push_back({v, v % 7 + 1, v + 1});
+  graphe dj = make_graph(kVertices, arcs);
+  const captured_output printed = capture_cout([&] { djikstra(dj, 0); });
+  counted_writes buffer;
+  std::ostream out(&buffer);
+  djikstraSur(dj, 0, out);
+  EXPECT_EQ(buffer.text, printed.text);
+  ASSERT_GT(buffer.writes.size(), 1U);
+  EXPECT_LE(buffer.writes.size(), buffer.text.size() / 60000 + 1);
+  std::size_t at = 0;
+  for (const std::size_t size : buffer.writes) {
+    at += size;
+    EXPECT_EQ(buffer.text[at - 1], '\n') << "a write that ends inside a line, at byte " << at;
+    EXPECT_LE(size, std::size_t{1} << 16);
+  }
+  liberer(dj);
 }
 
 // Each call replaces the flags of the previous one; calling from every start

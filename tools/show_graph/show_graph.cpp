@@ -19,6 +19,7 @@
 #include "run/run.h"
 
 int main(int argc, char** argv) {
+  buffer_standard_output();
   const parsed_command_line parsed = parse_command_line(argc, argv);
   graphe dj;
   int status = 0;

@@ -1,7 +1,8 @@
 // The one place that writes show_graph's standard output, and owns its
 // faults: a run whose results were not all written does not end as a
-// success. The renderers return what they write; this writes it, each line
-// written then flushed, as the module writes its own lines.
+// success. The renderers return what they write; this writes it: on a
+// terminal each line written then flushed, as the module writes its own
+// lines, for a reader waits for each; to a file or a pipe in blocks.
 #pragma once
 
 #include <algorithm>
@@ -10,12 +11,23 @@
 #include <string_view>
 #include <vector>
 
-// Writes `text` to std::cout in one write and flushes it: a line, or lines
-// that stand together, such as the usage or a finding and its notes.
+// Gives standard output a buffer of 64 KiB where it is not a terminal, so
+// that lines reach a file or a pipe in blocks; before anything is written.
+void buffer_standard_output();
+
+// Whether standard output is a terminal, where each line is flushed as it is
+// written. Elsewhere (a file, a pipe) the lines wait in the buffer and go
+// out in blocks.
+bool lines_flushed();
+
+// Writes `text` to std::cout in one write, flushed where lines_flushed(): a
+// line, or lines that stand together, such as the usage or a finding and its
+// notes.
 void write_at_once(std::string_view text);
 
-// Writes `text`, whole lines each ending with a line end, to std::cout a
-// line at a time, each in one write followed by a flush.
+// Writes `text`, whole lines each ending with a line end, to std::cout: where
+// lines_flushed(), a line at a time, each in one write followed by a flush;
+// elsewhere in one write.
 void write_lines(std::string_view text);
 
 // Writes each of `pieces` by write_at_once(), in order.

@@ -11,11 +11,13 @@ inline constexpr int kStatusFound = 1;
 inline constexpr int kStatusFailed = 2;
 
 // Writes "show_graph : " and `message` on a line of standard error, after
+// standard output's lines so far (both may go to one file), and after
 // erasing the progress line if one is shown.
 void report(const std::string& message);
 
 // Writes `line`, which ends with a line end, to standard error as it is,
-// after erasing the progress line if one is shown.
+// after standard output's lines so far and after erasing the progress line
+// if one is shown.
 void report_line(const std::string& line);
 
 // Reports `message` and returns kStatusFailed.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "console/output.h"
+
 held_echo::int_type held_echo::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
   const char byte = traits_type::to_char_type(c);
@@ -42,7 +44,7 @@ void write_held_echo(held_echo& echo, const verification& v, std::ostream& out) 
   }
   std::vector<std::string>().swap(echo.pieces);
   if (echo.dropped == 0) {
-    out.flush();
+    if (lines_flushed()) out.flush();
     return;
   }
   // The line is its heading, the word and a line end: the bytes not held are
@@ -62,5 +64,6 @@ void write_held_echo(held_echo& echo, const verification& v, std::ostream& out) 
     left -= static_cast<std::uint64_t>(got);
     whole = got == want;
   }
-  out << '\n' << std::flush;
+  out << '\n';
+  if (lines_flushed()) out.flush();
 }

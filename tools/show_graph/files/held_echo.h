@@ -48,7 +48,7 @@ inline constexpr std::uint64_t kHeldEchoBytes = std::uint64_t{1} << 16;
 
 // Writes to `out` the echo held in `echo`, releasing its pieces as they are
 // written, and the bytes it did not hold read again from its input, where
-// `v` says the echoed word lies, then flushes it. An input that no longer
+// `v` says the echoed word lies, flushed on a terminal (lines_flushed()). An input that no longer
 // gives them whole (cut short since) gives what it still has, and the line
 // is ended all the same, as lecture() ends it.
 void write_held_echo(held_echo& echo, const verification& v, std::ostream& out);

@@ -310,7 +310,14 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
     report(plan.matrices_note);
   }
   switch (plan.lines) {
-    case cost_lines::module: djikstra(dj, start); break;
+    case cost_lines::module:
+      // A terminal shows each line as it comes; a file or a pipe takes them in blocks.
+      if (lines_flushed()) {
+        djikstra(dj, start);
+      } else {
+        djikstraSur(dj, start, std::cout);
+      }
+      break;
     case cost_lines::costs:
       write_blocks(vertices, [&](std::size_t first, std::size_t last) { return cost_lines(*m, first, last); });
       break;

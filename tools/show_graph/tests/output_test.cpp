@@ -11,18 +11,25 @@
 
 namespace {
 
-TEST(WriteLines, FlushesAfterEveryLine) {
+// The flushes `on_terminal` where standard output is a terminal; none where
+// it is not (a file, a pipe, as a test's own output mostly is), whose lines
+// wait in the buffer.
+std::vector<std::size_t> flushes_here(std::vector<std::size_t> on_terminal) {
+  return lines_flushed() ? on_terminal : std::vector<std::size_t>{};
+}
+
+TEST(WriteLines, FlushesAfterEveryLineOnATerminalAlone) {
   const captured_output out = capture_cout([] { write_lines("a\nbb\n\n ccc\n"); });
   EXPECT_EQ(out.text, "a\nbb\n\n ccc\n");
-  EXPECT_EQ(out.flushes, (std::vector<std::size_t>{2, 5, 6, 11}));
+  EXPECT_EQ(out.flushes, flushes_here({2, 5, 6, 11}));
   EXPECT_TRUE(capture_cout([] { write_lines(""); }).flushes.empty());
 }
 
 // A piece that holds several lines is written and flushed at once.
-TEST(WriteEach, FlushesAfterEveryPiece) {
+TEST(WriteEach, FlushesAfterEveryPieceOnATerminalAlone) {
   const captured_output out = capture_cout([] { write_each({"g.txt:2:1: erreur: x\ng.txt:1:1: note: y\n", "1\n"}); });
   EXPECT_EQ(out.text, "g.txt:2:1: erreur: x\ng.txt:1:1: note: y\n1\n");
-  EXPECT_EQ(out.flushes, (std::vector<std::size_t>{40, 42}));
+  EXPECT_EQ(out.flushes, flushes_here({40, 42}));
 }
 
 TEST(WriteBlocks, RendersEveryItemOnceInBlocks) {
@@ -40,7 +47,7 @@ TEST(WriteBlocks, RendersEveryItemOnceInBlocks) {
     });
     for (std::size_t i = 0; i < count; ++i) expected += std::to_string(i) + "\n";
     EXPECT_EQ(out.text, expected);
-    EXPECT_TRUE(flushed_after_every_line(out));
+    EXPECT_TRUE(lines_flushed() ? flushed_after_every_line(out) : out.flushes.empty());
     std::size_t next = 0;
     for (const auto& [first, last] : blocks) {
       EXPECT_EQ(first, next);
