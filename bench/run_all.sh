@@ -78,6 +78,14 @@ if [ -x "$show_graph" ]; then
     t5=$(now)
     times > "$work/times"
     c5=$(cpu)
+    # The same calls with the lines discarded: what the tool's writing of
+    # the lines, in blocks to a file, adds to them.
+    "$bin/whole_run" --checked --discard "$work/graph.txt" 0 2>> "$work/whole_run.txt"
+    t6=$(now)
+    times > "$work/times"
+    c6=$(cpu)
+    quiet_s=$(best "${quiet_s:-}" "$(elapsed "$t5" "$t6")")
+    quiet_cpu=$(best "${quiet_cpu:-}" "$(elapsed "$c5" "$c6")")
     tool_s=$(best "$tool_s" "$(elapsed "$t3" "$t4")")
     module_s=$(best "$module_s" "$(elapsed "$t4" "$t5")")
     tool_cpu=$(best "$tool_cpu" "$(elapsed "$c3" "$c4")")
@@ -116,6 +124,7 @@ cat "$work/table.txt"
 echo "| \`lecture\` + \`djikstra\`, the million flushed lines to a file | $with_output s, CPU $with_output_cpu s | of which $(elapsed "$without_output" "$with_output") s are the flushed lines (CPU $(elapsed "$without_output_cpu" "$with_output_cpu") s) |"
 if [ -n "$tool_s" ]; then
   echo "| \`show_graph\` on that file, its output to a file (best of 3) | $tool_s s, CPU $tool_cpu s | \`lectureVerifiee\` + \`djikstra\` through the module alone: $module_s s, CPU $module_cpu s (show_graph/module = $(awk -v a="$tool_s" -v b="$module_s" 'BEGIN { printf "%.3f", a / b }')) |"
+  echo "| \`show_graph\` on that file, its lines in blocks to a file (best of 3) | $tool_s s, CPU $tool_cpu s | \`lectureVerifiee\` + \`djikstra\` in one process, the lines discarded: $quiet_s s, CPU $quiet_cpu s (show_graph/module = $(awk -v a="$tool_s" -v b="$quiet_s" 'BEGIN { printf "%.3f", a / b }')) |"
 fi
 echo
 echo "Peak memory of \`lecture\` + \`djikstra\` on that graph: $peak MiB. $(cat "$work/pages.txt")"
