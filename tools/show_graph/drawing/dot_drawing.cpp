@@ -180,6 +180,32 @@ std::vector<std::size_t> both_ways_partners(const graphe& dj, const std::vector<
   return partner;
 }
 
+// For each arc of the roads of `m`, the road's other direction where the
+// arc draws the road, itself where the other one does, kNoTreeArc for a loop
+// or an arc not drawn: a road is one edge, drawn by its arc of the tree or
+// of a loop where it has one, so that it takes that arc's colour and way
+// in the ranks, by its first arc otherwise.
+std::vector<std::size_t> road_partners(const run_model& m, const std::vector<arc_style>& style) {
+  const graphe& dj = *m.graph;
+  std::vector<std::size_t> partner(style.size(), kNoTreeArc);
+  const auto stands_out = [&](std::size_t k) { return style[k] == arc_style::tree || style[k] == arc_style::loop; };
+  for (std::size_t k = 0; k < style.size() && k < m.other_way.size(); ++k) {
+    const std::size_t back = m.other_way[k];
+    if (back == kNoOtherWay || back < k || back >= style.size() || !arcDansLeGraphe(dj, k)) continue;
+    const std::size_t lead = stands_out(back) && !stands_out(k) ? back : k;
+    const std::size_t led = lead == k ? back : k;
+    partner[lead] = led;
+    partner[led] = led;
+  }
+  return partner;
+}
+
+// The arcs drawn with another as one edge, as both_ways_partners() or
+// road_partners() pair them.
+std::vector<std::size_t> edge_partners(const run_model& m, const std::vector<arc_style>& style) {
+  return has_roads(m) ? road_partners(m, style) : both_ways_partners(*m.graph, style);
+}
+
 // The drawing's head; a vertex with a name is an ellipse, which holds a
 // long name in less room than a circle.
 std::string graph_head(const char* layout, bool named = false) {
@@ -223,12 +249,18 @@ std::string dot_drawing(const run_model& m) {
 
   bool loops = false;
   const std::vector<arc_style> style = arc_styles(dj, m, loops);
-  const std::vector<std::size_t> partner = both_ways_partners(dj, style);
+  const bool roads = has_roads(m);
+  const std::vector<std::size_t> partner = edge_partners(m, style);
   const std::vector<int64_t> depth = tree_depths(dj, p, style);
   for (std::size_t k = 0; k < style.size(); ++k) {
     if (!arcDansLeGraphe(dj, k) || partner[k] == k) continue;
     std::string attributes = arc_attributes(style[k]);
-    if (partner[k] != kNoTreeArc) attributes += ", dir=both";
+    // A road has no way of its own: no arrowhead.
+    if (roads) {
+      attributes += ", dir=none";
+    } else if (partner[k] != kNoTreeArc) {
+      attributes += ", dir=both";
+    }
     // In ranks, the vertices of the blue tree lie at their depth in it, from
     // the start onwards: every other arc between two of them weighs nothing
     // and points away from the start, drawn with its head where it belongs.
@@ -239,7 +271,7 @@ std::string dot_drawing(const run_model& m) {
     const bool ranked = !spring && style[k] != arc_style::tree && from >= 0 && to >= 0;
     const bool reversed = ranked && to < from;
     if (ranked) attributes += ", weight=0";
-    if (reversed && partner[k] == kNoTreeArc) attributes += ", dir=back";
+    if (reversed && partner[k] == kNoTreeArc && !roads) attributes += ", dir=back";
     text += edge_line(dj, k, attributes, reversed);
   }
   return text + graph_tail(loops);
@@ -267,7 +299,7 @@ std::string dot_tree_drawing(const run_model& m) {
   const std::vector<arc_style> style = arc_styles(dj, m, loops);
   for (std::size_t k = 0; k < style.size(); ++k) {
     if (style[k] == arc_style::tree || style[k] == arc_style::loop) {
-      text += edge_line(dj, k, arc_attributes(style[k]));
+      text += edge_line(dj, k, arc_attributes(style[k]) + (has_roads(m) ? ", dir=none" : ""));
     }
   }
   return text + graph_tail(loops);
@@ -284,7 +316,7 @@ std::vector<std::vector<std::size_t>> drawn_edge_arcs(const run_model& m, bool t
     }
     return edges;
   }
-  const std::vector<std::size_t> partner = both_ways_partners(dj, style);
+  const std::vector<std::size_t> partner = edge_partners(m, style);
   for (std::size_t k = 0; k < style.size(); ++k) {
     if (!arcDansLeGraphe(dj, k) || partner[k] == k) continue;
     edges[k] = {k};

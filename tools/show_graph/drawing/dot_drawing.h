@@ -26,6 +26,9 @@ uint64_t drawn_arcs(const graphe& dj);
 // and the arcs of those loops are purple, and a caption says so. The
 // vertices not reached and the arcs leaving them are faint; the arcs past
 // the declared count, which the best paths ignore, are dashed and faint.
+// Where the arcs are roads both ways (has_roads()), each road is one edge
+// without arrowheads, whatever its values, with the id of the arc that
+// draws it (road_partners()): its arc of the tree, or its first.
 // Up to 150 drawn arcs the vertices lie in ranks, at their depth in the blue
 // tree; above, Graphviz's spring model (neato) lays them out, as a map, which
 // keeps a drawing of a thousand arcs within a second or so.

@@ -8,6 +8,7 @@
 #include <istream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "console/progress_text.h"
@@ -33,20 +34,24 @@ struct counted_input : std::streambuf {
   // Reading a token back goes back in the stream: the line keeps the
   // furthest point reached.
   std::uint64_t furthest = 0;
+  // Given each byte once, in order, as the reader first reaches it; may be empty.
+  byte_watcher watch;
 
  protected:
   int_type underflow() override { return from.sgetc(); }
 
   int_type uflow() override {
     const int_type c = from.sbumpc();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) ++position;
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      const char byte = traits_type::to_char_type(c);
+      passed(&byte, 1);
+    }
     return c;
   }
 
   std::streamsize xsgetn(char* s, std::streamsize n) override {
     const std::streamsize got = from.sgetn(s, n);
-    position += static_cast<std::uint64_t>(got);
-    furthest = std::max(furthest, position);
+    passed(s, static_cast<std::uint64_t>(got));
     if (progress_due(shown, progress_step::reading)) {
       progress_draw(shown, progress_step::reading, reading_text(source_name, furthest, size));
     }
@@ -58,6 +63,18 @@ struct counted_input : std::streambuf {
   }
 
   pos_type seekpos(pos_type pos, std::ios::openmode which) override { return moved(from.pubseekpos(pos, which)); }
+
+  // The reader took `count` bytes at `bytes` from where it stood: those it
+  // reaches for the first time go to the watcher.
+  void passed(const char* bytes, std::uint64_t count) {
+    const std::uint64_t end = position + count;
+    if (watch && end > furthest) {
+      const std::uint64_t seen = furthest > position ? furthest - position : 0;
+      watch(std::string_view(bytes + seen, static_cast<std::size_t>(count - seen)));
+    }
+    position = end;
+    furthest = std::max(furthest, position);
+  }
 
   pos_type moved(pos_type to) {
     if (to != pos_type(off_type(-1)))
@@ -81,12 +98,13 @@ void measure(counted_input& counted) {
 // its progress on `p`, kept open in `source`. A file that cannot be read is
 // opened once, and `why` says why, as open_for_reading() does.
 template <typename Read>
-auto read_through_progress(const std::string& file, progress& p, std::string& why, read_source& source, Read read)
-    -> decltype(read(std::declval<std::istream&>())) {
+auto read_through_progress(const std::string& file, progress& p, std::string& why, read_source& source, Read read,
+                           const byte_watcher& watch = {}) -> decltype(read(std::declval<std::istream&>())) {
   const auto counted_read = [&](std::streambuf& from, const std::string& name) {
     source.from = &from;
     source.origin = from.pubseekoff(0, std::ios::cur, std::ios::in);
     counted_input counted(from, p, name);
+    counted.watch = watch;
     measure(counted);
     std::istream in(&counted);
     return read(in);
@@ -99,8 +117,9 @@ auto read_through_progress(const std::string& file, progress& p, std::string& wh
 }  // namespace
 
 verification read_showing_progress(graphe& dj, const std::string& file, progress& p, std::string& why,
-                                   read_source& source) {
-  return read_through_progress(file, p, why, source, [&](std::istream& in) { return lectureVerifiee(dj, in); });
+                                   read_source& source, const byte_watcher& watch) {
+  return read_through_progress(
+      file, p, why, source, [&](std::istream& in) { return lectureVerifiee(dj, in); }, watch);
 }
 
 verification read_showing_progress(graphe& dj, const std::string& file, progress& p, std::string& why) {
@@ -108,9 +127,10 @@ verification read_showing_progress(graphe& dj, const std::string& file, progress
   return read_showing_progress(dj, file, p, why, source);
 }
 
-verification check_showing_progress(const std::string& file, progress& p, std::string& why) {
+verification check_showing_progress(const std::string& file, progress& p, std::string& why, const byte_watcher& watch) {
   read_source source;
-  return read_through_progress(file, p, why, source, [](std::istream& in) { return verifier(in); });
+  return read_through_progress(
+      file, p, why, source, [](std::istream& in) { return verifier(in); }, watch);
 }
 
 std::optional<format_reading> read_format_showing_progress(const std::string& file, progress& p, std::string& why,

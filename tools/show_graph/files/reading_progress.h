@@ -5,11 +5,16 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/progress.h"
 #include "files/format_findings.h"
 #include "files/held_echo.h"
 #include "main.h"
+
+// Given the bytes of a file as its reader first reaches them, each once and
+// in order, whatever the reader reads again.
+using byte_watcher = std::function<void(std::string_view)>;
 
 // read_showing_progress()
 //
@@ -21,15 +26,17 @@
 verification read_showing_progress(graphe& dj, const std::string& file, progress& p, std::string& why);
 
 // read_showing_progress() that keeps in `source` the stream it read, still
-// open, and where it began.
+// open, and where it began, and gives `watch`, where set, the bytes read.
 verification read_showing_progress(graphe& dj, const std::string& file, progress& p, std::string& why,
-                                   read_source& source);
+                                   read_source& source, const byte_watcher& watch = {});
 
 // check_showing_progress()
 //
 // Checks the file named `file`, standard input for "-", as verifier() does,
-// keeping no arc, and shows on `p` how far it is, as read_showing_progress().
-verification check_showing_progress(const std::string& file, progress& p, std::string& why);
+// keeping no arc, and shows on `p` how far it is, as read_showing_progress(),
+// giving `watch`, where set, the bytes read.
+verification check_showing_progress(const std::string& file, progress& p, std::string& why,
+                                    const byte_watcher& watch = {});
 
 // read_format_showing_progress()
 //

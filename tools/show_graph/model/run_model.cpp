@@ -227,3 +227,5 @@ std::string vertex_label(const run_model& m, int32_t v) {
 }
 
 bool has_places(const run_model& m) { return !m.names.places.empty(); }
+
+bool has_roads(const run_model& m) { return !m.other_way.empty(); }

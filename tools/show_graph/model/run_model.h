@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main.h"
+#include "model/roads_both_ways.h"
 #include "model/vertex_names.h"
 
 // No arc: a vertex that no arc of the best-path tree enters.
@@ -82,6 +83,10 @@ struct run_model {
   // The names and places of --noms, which every output beyond the module's
   // own lines shows; empty without.
   vertex_names names;
+  // Where each arc of the file is a road both ways (the record then holds
+  // both directions), per arc of the record the position of its other
+  // direction, kNoOtherWay for a loop; empty where arcs have one direction.
+  std::vector<std::size_t> other_way;
 };
 
 // vertex_label()
@@ -93,6 +98,9 @@ std::string vertex_label(const run_model& m, int32_t v);
 
 // Whether the vertices of `m` have places to be drawn at.
 bool has_places(const run_model& m);
+
+// Whether the arcs of `m` are roads both ways.
+bool has_roads(const run_model& m);
 
 // What a run needs computed beside the best paths.
 struct model_needs {

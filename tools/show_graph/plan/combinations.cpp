@@ -4,7 +4,7 @@ namespace {
 
 std::string fault_of(const command_line& cl) {
   if (cl.check && (cl.start || cl.paths || cl.passes != passes_form::none || cl.exact || draws_files(cl) || cl.tree ||
-                   cl.html || cl.names || cl.exercise || cl.exported)) {
+                   cl.html || cl.names || cl.letters || cl.exercise || cl.exported)) {
     return "--verifier ne prend que FICHIER, sans SOMMET ni autre option";
   }
   const graph_format format = format_of(cl);
@@ -15,6 +15,12 @@ std::string fault_of(const command_line& cl) {
   }
   if (cl.names && format == graph_format::dimacs) {
     return "--noms va avec un fichier de description : un graphe DIMACS prend ses places dans son .co (--coordonnees)";
+  }
+  // Both would name the vertices.
+  if (cl.letters && cl.names) return "--lettres ne va pas avec --noms, qui nomme déjà les sommets";
+  if (cl.letters && format == graph_format::csv) {
+    return "--lettres va avec un fichier de description : les villes d'un tableau de routes sont nommées par ses "
+           "cellules";
   }
   if (cl.tree && !(draws_files(cl) || cl.html)) return "--arbre va avec --dot, --svg, --png ou --html";
   if (cl.exercise && !cl.html) return "--exercice va avec --html";

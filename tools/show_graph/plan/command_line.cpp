@@ -255,6 +255,9 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   std::string names_file;
   CLI::Option* const noms =
       add_file_option("--noms", names_file, "nomme les sommets et les place d'après NOMS")->type_name("NOMS");
+  app.add_flag("--lettres", out.letters, "nomme les sommets A, B, ... Z, AA, AB...")->disable_flag_override();
+  app.add_flag("--non-oriente", out.both_ways, "lit chaque arc comme une route dans les deux sens")
+      ->disable_flag_override();
   app.add_flag("--exercice", out.exercise, "fait de la page de --html un exercice : chaque étape à trouver")
       ->disable_flag_override();
   std::string format_name, places_file, exported_file;
@@ -345,7 +348,7 @@ std::vector<named_output> outputs_of(const command_line& cl) {
   if (cl.html) outputs.push_back({"--html", *cl.html, output_kind::page});
   if (cl.exported) {
     outputs.push_back({"--exporter", *cl.exported, output_kind::description});
-    if ((cl.names || format_of(cl) != graph_format::description) && names_beside(*cl.exported)) {
+    if ((cl.names || cl.letters || format_of(cl) != graph_format::description) && names_beside(*cl.exported)) {
       outputs.push_back({"--exporter", names_file_beside(*cl.exported), output_kind::names});
     }
   }

@@ -63,6 +63,8 @@ struct command_line {
   std::optional<std::string> dot, svg, png, html;
   bool tree = false;                    // --arbre: the drawings show the best-path tree alone
   std::optional<std::string> names;     // --noms: the file that names the vertices and may place them
+  bool letters = false;                 // --lettres: the vertices named A, B, ... Z, AA, AB...
+  bool both_ways = false;               // --non-oriente: each arc of the file a road both ways
   bool exercise = false;                // --exercice: the page of --html asks the passes in turn
   std::optional<graph_format> format;   // --format: the format of `file`, by the ending of its name without
   std::optional<std::string> places;    // --coordonnees: the coordinates file of a DIMACS graph

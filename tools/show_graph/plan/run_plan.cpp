@@ -67,11 +67,13 @@ std::string plan_command_line(const command_line& cl, run_plan& plan) {
   plan.format = format_of(cl);
   plan.places = cl.places;
   plan.check_only = cl.check;
+  plan.both_ways = cl.both_ways;
   if (plan.check_only) return "";
   plan.start_given = cl.start.has_value();
   plan.start = read_start(cl.start.value_or("0"));
   if (!plan.start.integer) return "sommet de départ invalide " + quoted(*cl.start) + " (un entier est attendu)";
   plan.names = cl.names;
+  plan.letters = cl.letters;
   plan.paths = cl.paths;
   plan.exact = cl.exact;
   plan.outputs = run_outputs{cl.dot, cl.svg, cl.png, cl.html};

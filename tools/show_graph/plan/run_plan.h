@@ -45,6 +45,8 @@ struct run_plan {
   graph_format format = graph_format::description;
   std::optional<std::string> places;  // the coordinates file of a DIMACS graph, if --coordonnees names one
   std::optional<std::string> names;   // the file of --noms
+  bool letters = false;               // --lettres: the vertices named A, B, ... Z, AA, AB...
+  bool both_ways = false;             // --non-oriente: the record holds each arc of the file both ways
   bool paths = false;                 // --chemins: each cost line followed by its path
   bool exact = false;                 // --bellman-ford: the exact costs in the cost lines
   run_outputs outputs;

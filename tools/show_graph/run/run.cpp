@@ -26,9 +26,12 @@
 #include "files/held_echo.h"
 #include "files/names_file.h"
 #include "files/reading_progress.h"
+#include "files/roads_given_twice.h"
 #include "files/standard_input.h"
 #include "files/whole_file_write.h"
 #include "main.h"
+#include "model/letter_names.h"
+#include "model/roads_both_ways.h"
 #include "model/wording.h"
 #include "page/html_page.h"
 #include "plan/command_line.h"
@@ -51,11 +54,11 @@ namespace {
 // held back in `echo`, so that a fault found before the output begins leaves
 // standard output empty; `source` keeps the input open for it.
 verification read_quietly(graphe& dj, const std::string& file, progress& p, read_source& source, held_echo& echo,
-                          std::string& why) {
+                          std::string& why, const byte_watcher& watch) {
   std::streambuf* const console = std::cout.rdbuf(&echo);
   verification v;
   try {
-    v = read_showing_progress(dj, file, p, why, source);
+    v = read_showing_progress(dj, file, p, why, source, watch);
   } catch (...) {
     std::cout.rdbuf(console);
     throw;
@@ -74,12 +77,28 @@ int cannot_read(const std::string& file, const std::string& why) {
   return fail("impossible de lire le fichier " + quoted(file) + " : " + why);
 }
 
-// --verifier: the findings and their count, nothing else. A file that cannot
+// What watches the bytes of a description file for the roads given both
+// ways, where its arcs are roads (`roads`); nothing otherwise.
+byte_watcher road_watcher(bool roads, arc_walk& walk) {
+  if (!roads) return {};
+  return [&walk](std::string_view bytes) { walk_bytes(walk, bytes); };
+}
+
+// Adds to `v` the roads that `walk` found given both ways.
+void add_roads_given_twice(verification& v, arc_walk& walk) {
+  end_walk(walk);
+  add_findings(v, road_given_twice_findings(walk.arcs));
+}
+
+// --verifier: the findings and their count, nothing else, and where the
+// arcs are roads (`roads`), the roads given both ways. A file that cannot
 // be read is not checked: a fault like any other.
-int check_only(const std::string& file, progress& p) {
+int check_only(const std::string& file, bool roads, progress& p) {
   std::string why;
-  const verification v = check_showing_progress(file, p, why);
+  arc_walk walk;
+  verification v = check_showing_progress(file, p, why, road_watcher(roads, walk));
   if (!v.ouvert) return cannot_read(file, why);
+  if (roads) add_roads_given_twice(v, walk);
   // Compilers name standard input so in their findings.
   write_each(findings_lines(v, file == kStandardInput ? "<stdin>" : file));
   return v.nbErreurs > 0 ? kStatusFound : 0;
@@ -224,7 +243,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
   run_plan plan;
   if (const std::string refusal = plan_command_line(cl, plan); !refusal.empty()) return fail(refusal);
   if (plan.check_only) {
-    return plan.format == graph_format::description ? check_only(plan.file, p)
+    return plan.format == graph_format::description ? check_only(plan.file, plan.both_ways, p)
                                                     : check_other_graph(plan.file, plan.format, plan.places, p);
   }
 
@@ -234,17 +253,27 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
   verification v;
   std::optional<other_graph> other;
   if (plan.format == graph_format::description) {
-    v = read_quietly(dj, plan.file, p, source, echo, why);
+    arc_walk walk;
+    v = read_quietly(dj, plan.file, p, source, echo, why, road_watcher(plan.both_ways, walk));
     if (!v.ouvert) return cannot_read(plan.file, why);
+    if (plan.both_ways) add_roads_given_twice(v, walk);
   } else {
     other = read_other_graph(plan.file, plan.format, plan.places, dj, p);
     if (!other) return kStatusFailed;
     v = std::move(other->verdict);
   }
+  // The roads both ways are in the record before the plan weighs it: the
+  // module's lines, the limits and the memory are those of both directions.
+  std::vector<std::size_t> other_way;
+  if (plan.both_ways) other_way = add_return_arcs(dj);
   if (const std::string refusal = plan_graph(plan, dj); !refusal.empty()) return fail(refusal);
   std::optional<vertex_names> names;
   if (plan.names && !(names = load_vertex_names(*plan.names, dj.nbSommets))) return kStatusFailed;
   if (other) names = std::move(other->names);
+  if (plan.letters) {
+    if (!names) names.emplace();
+    names->names = letter_names(static_cast<std::size_t>(std::max(dj.nbSommets, 0))).names;
+  }
   if (v.nbErreurs + v.nbAvertissements > 0) {
     report("vérification " + checked_file(plan.file) + " : " + findings_summary(v));
   }
@@ -274,6 +303,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
     m->verdict = v;
     m->source = plan.file;
     if (names) m->names = std::move(*names);
+    m->other_way = std::move(other_way);
     m->comparison_note = m->exact_given_up ? dijkstra_not_compared() : plan.unchecked_note;
   }
   // Weighed again with what the model holds and the counts of its passes,

@@ -105,6 +105,19 @@ const CombinationCase kCombinations[] = {
     {"the exact costs with their paths", {"--bellman-ford", "--chemins", "g.txt"}, ""},
     {"the passes as CSV with a page", {"--etapes=csv", "--html", "p.html", "g.txt"}, ""},
     {"the exercise with its page", {"--html", "p.html", "--exercice", "g.txt"}, ""},
+    {"letters with a names file",
+     {"--lettres", "--noms", "n.txt", "g.txt"},
+     with_hint("--lettres ne va pas avec --noms, qui nomme déjà les sommets")},
+    {"letters for a table of roads",
+     {"--lettres", "routes.csv"},
+     with_hint("--lettres va avec un fichier de description : les villes d'un tableau de routes sont nommées par "
+               "ses cellules")},
+    {"the check with letters",
+     {"--verifier", "--lettres", "g.txt"},
+     with_hint("--verifier ne prend que FICHIER, sans SOMMET ni autre option")},
+    {"the check of roads both ways", {"--verifier", "--non-oriente", "g.txt"}, ""},
+    {"letters for roads both ways with the passes", {"--lettres", "--non-oriente", "--etapes", "g.txt"}, ""},
+    {"letters for a DIMACS graph", {"--lettres", "g.gr"}, ""},
 };
 
 // The parser reads each of these; the plan refuses them, in one line.
