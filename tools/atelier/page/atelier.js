@@ -1,0 +1,306 @@
+// The workshop's page, graphe.html: a graph typed, opened or dropped, and
+// the page of show_graph --html made of it, in the frame beside. Every
+// finding, cost, pass and sentence comes from the module and show_graph's
+// model compiled to WebAssembly (createAtelier(), the functions of
+// entry/bindings.cpp); Graphviz in WebAssembly (Viz) draws the DOT that they
+// write. This script moves texts between them and the page, and works
+// nothing out: the page in the frame runs show_graph's own page script.
+(function () {
+  "use strict";
+
+  const text = document.getElementById("texte");
+  const names = document.getElementById("noms");
+  const namesPanel = document.getElementById("volet-noms");
+  const fileName = document.getElementById("nom-fichier");
+  const namesName = document.getElementById("nom-noms");
+  const findings = document.getElementById("constats");
+  const startBox = document.getElementById("depart");
+  const pickStart = document.getElementById("choisir-depart");
+  const exercise = document.getElementById("exercice");
+  const refusal = document.getElementById("refus");
+  const frame = document.getElementById("page");
+  const linkText = document.getElementById("lien-texte");
+
+  // What the page shows, all of it: the texts of both files, their names,
+  // the start, the kind of page, and whether a click on the drawing picks
+  // the start.
+  const state = {
+    text: "",
+    names: "",
+    file: "graphe.txt",
+    namesFile: "graphe_noms.txt",
+    start: 0,
+    exercise: false,
+    picking: false,
+  };
+
+  let atelier = null;
+  let viz = null;
+
+  // UTF-8 text as base64url and back, for the address.
+  function encoded(s) {
+    const bytes = new TextEncoder().encode(s);
+    let binary = "";
+    bytes.forEach(function (b) {
+      binary += String.fromCharCode(b);
+    });
+    return btoa(binary).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
+  }
+  function decoded(s) {
+    const binary = atob(s.replace(/-/g, "+").replace(/_/g, "/"));
+    return new TextDecoder().decode(Uint8Array.from(binary, function (c) {
+      return c.charCodeAt(0);
+    }));
+  }
+
+  // The graph of the address, #g=TEXT&n=NAMES&d=START, each text in
+  // base64url; false where it holds none or one that does not decode.
+  function readAddress() {
+    const fields = new URLSearchParams(window.location.hash.slice(1));
+    if (!fields.has("g")) return false;
+    try {
+      state.text = decoded(fields.get("g"));
+      state.names = fields.has("n") ? decoded(fields.get("n")) : "";
+    } catch (e) {
+      return false;
+    }
+    const start = Number(fields.get("d"));
+    state.start = Number.isInteger(start) && start >= 0 ? start : 0;
+    state.exercise = fields.get("exercice") === "1";
+    return true;
+  }
+
+  function address() {
+    return (
+      "#g=" +
+      encoded(state.text) +
+      (state.names !== "" ? "&n=" + encoded(state.names) : "") +
+      "&d=" +
+      state.start +
+      (state.exercise ? "&exercice=1" : "")
+    );
+  }
+
+  // A finding's line as the check words it, "FILE:LINE:COLUMN: kind:
+  // message", split at its place; null for a line without one (the counts).
+  function placeOf(line) {
+    const found = /^(.*?):(\d+):(\d+): (erreur|avertissement|note): /.exec(line);
+    if (found === null) return null;
+    return { file: found[1], line: Number(found[2]), column: Number(found[3]), kind: found[4] };
+  }
+
+  // The offset in `s` of line `line`, column `column` (1-based, the column
+  // in bytes of UTF-8, as the check counts them; CR LF, LF and a lone CR end
+  // a line).
+  function offsetOf(s, line, column) {
+    let at = 0;
+    for (let l = 1; l < line && at < s.length; ++l) {
+      const next = s.slice(at).search(/\r\n|\n|\r/);
+      if (next < 0) return s.length;
+      at += next + (s.startsWith("\r\n", at + next) ? 2 : 1);
+    }
+    let bytes = 1;
+    while (at < s.length && bytes < column && !/[\r\n]/.test(s[at])) {
+      const code = s.codePointAt(at);
+      bytes += code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+      at += code >= 0x10000 ? 2 : 1;
+    }
+    return at;
+  }
+
+  // The findings of both files, a line each, those with a place a button
+  // that puts the cursor there.
+  function renderFindings() {
+    const lines = atelier.findings(state.text, state.file, state.names, state.namesFile).split("\n");
+    if (lines[lines.length - 1] === "") lines.pop();
+    findings.replaceChildren();
+    lines.forEach(function (line) {
+      const item = document.createElement("li");
+      const place = placeOf(line);
+      item.textContent = line;
+      if (place !== null) {
+        item.className = place.kind;
+        item.setAttribute("data-ligne", String(place.line));
+        item.setAttribute("data-colonne", String(place.column));
+        item.tabIndex = 0;
+        const box = place.file === state.namesFile && place.file !== state.file ? names : text;
+        const go = function () {
+          if (box === names) namesPanel.open = true;
+          const at = offsetOf(box.value, place.line, place.column);
+          box.focus();
+          box.setSelectionRange(at, at);
+        };
+        item.addEventListener("click", go);
+        item.addEventListener("keydown", function (event) {
+          if (event.key === "Enter") go();
+        });
+      } else {
+        item.className = "compte";
+      }
+      findings.appendChild(item);
+    });
+  }
+
+  // The page of the run in the frame, or why there is none.
+  function renderPage() {
+    const dot = atelier.drawing(state.text, state.names, state.start);
+    let svg = "";
+    if (dot !== "" && viz !== null) {
+      try {
+        svg = viz.renderString(dot, { format: "svg" });
+      } catch (e) {
+        svg = "";
+      }
+    }
+    const page = atelier.page(state.text, state.file, state.names, state.namesFile, state.start, svg, state.exercise);
+    refusal.hidden = page.refusal === "";
+    refusal.textContent = page.refusal;
+    frame.hidden = page.html === "";
+    // The page's script keeps the pass shown in its address: in the frame,
+    // about:srcdoc's, which a base of its own makes its links resolve to.
+    if (page.html !== "") frame.srcdoc = page.html.replace("<head>", '<head>\n<base href="about:srcdoc">');
+  }
+
+  // Draws the whole page from the state.
+  function render() {
+    if (text.value !== state.text) text.value = state.text;
+    if (names.value !== state.names) names.value = state.names;
+    if (state.names !== "") namesPanel.open = true;
+    fileName.textContent = state.file;
+    namesName.textContent = state.namesFile;
+    startBox.value = String(state.start);
+    exercise.checked = state.exercise;
+    pickStart.setAttribute("aria-pressed", String(state.picking));
+    renderFindings();
+    renderPage();
+    const shared = address();
+    if (window.location.hash !== shared) history.replaceState(null, "", shared);
+  }
+
+  let pending = 0;
+  // Renders once the typing pauses: each key would lay the graph out again.
+  function renderSoon() {
+    clearTimeout(pending);
+    pending = setTimeout(render, 120);
+  }
+
+  // A click on a vertex of the drawing in the frame, while the start is
+  // being picked, makes it the start.
+  frame.addEventListener("load", function () {
+    const inside = frame.contentDocument;
+    if (inside === null) return;
+    inside.addEventListener(
+      "click",
+      function (event) {
+        if (!state.picking) return;
+        const node = event.target.closest("g.node[data-sommet]");
+        if (node === null) return;
+        event.stopPropagation();
+        event.preventDefault();
+        state.start = Number(node.getAttribute("data-sommet"));
+        state.picking = false;
+        render();
+      },
+      true
+    );
+  });
+
+  // The files opened or dropped: a names file by the "_noms" of its name,
+  // the description file otherwise.
+  function openFiles(list) {
+    const files = Array.from(list);
+    Promise.all(
+      files.map(function (f) {
+        return f.text();
+      })
+    ).then(function (texts) {
+      files.forEach(function (f, i) {
+        if (/_noms(\.[^.]*)?$/.test(f.name)) {
+          state.names = texts[i];
+          state.namesFile = f.name;
+        } else {
+          state.text = texts[i];
+          state.file = f.name;
+          if (!files.some(function (g) {
+            return /_noms(\.[^.]*)?$/.test(g.name);
+          })) {
+            state.names = "";
+            state.namesFile = f.name.replace(/(\.[^.]*)?$/, "_noms$1");
+          }
+        }
+      });
+      render();
+    });
+  }
+
+  function download(name, content) {
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(new Blob([content], { type: "text/plain;charset=utf-8" }));
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    URL.revokeObjectURL(a.href);
+  }
+
+  function listen() {
+    text.addEventListener("input", function () {
+      state.text = text.value;
+      renderSoon();
+    });
+    names.addEventListener("input", function () {
+      state.names = names.value;
+      renderSoon();
+    });
+    startBox.addEventListener("change", function () {
+      const start = Number(startBox.value);
+      state.start = Number.isInteger(start) && start >= 0 ? start : 0;
+      render();
+    });
+    exercise.addEventListener("change", function () {
+      state.exercise = exercise.checked;
+      render();
+    });
+    pickStart.addEventListener("click", function () {
+      state.picking = !state.picking;
+      pickStart.setAttribute("aria-pressed", String(state.picking));
+    });
+    document.getElementById("ouvrir").addEventListener("change", function (event) {
+      openFiles(event.target.files);
+      event.target.value = "";
+    });
+    document.addEventListener("dragover", function (event) {
+      event.preventDefault();
+    });
+    document.addEventListener("drop", function (event) {
+      event.preventDefault();
+      if (event.dataTransfer && event.dataTransfer.files.length > 0) openFiles(event.dataTransfer.files);
+    });
+    document.getElementById("enregistrer").addEventListener("click", function () {
+      download(state.file, state.text);
+      if (state.names !== "") download(state.namesFile, state.names);
+    });
+    document.getElementById("lien").addEventListener("click", function () {
+      const link = window.location.href.split("#")[0] + address();
+      linkText.hidden = false;
+      linkText.textContent = link;
+      if (navigator.clipboard) navigator.clipboard.writeText(link).catch(function () {});
+    });
+    window.addEventListener("hashchange", function () {
+      if (readAddress()) render();
+    });
+  }
+
+  // The module and Graphviz, both in the page: nothing is fetched.
+  Promise.all([createAtelier(), Viz.instance()]).then(function (both) {
+    atelier = both[0];
+    viz = both[1];
+    if (!readAddress()) state.text = document.getElementById("exemple").textContent;
+    listen();
+    render();
+    // For the browser tests, and for whoever opens the console: the page's
+    // own entry points.
+    window.atelier = { module: atelier, viz: viz, state: state, render: render, openFiles: openFiles };
+    document.body.setAttribute("data-pret", "");
+  });
+})();
