@@ -87,6 +87,10 @@ struct run_model {
   // both directions), per arc of the record the position of its other
   // direction, kNoOtherWay for a loop; empty where arcs have one direction.
   std::vector<std::size_t> other_way;
+  // Whether the list of the passes names the ties of each choice, which
+  // takes a scan of every vertex a pass: the plan leaves them out past the
+  // size of a table. The forms of the table always name them.
+  bool name_ties = true;
 };
 
 // vertex_label()

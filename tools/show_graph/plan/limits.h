@@ -15,6 +15,10 @@ inline constexpr int32_t kMaxTableVertices = 30;
 // handout holds.
 inline constexpr std::size_t kMaxCsvVertices = 2000;
 
+// Above this many vertices the list of the passes does not name the ties of
+// each choice: finding them scans every vertex at each pass, n² in all.
+inline constexpr int32_t kMaxTiedVertices = 2000;
+
 // Above this many vertices the n x n matrices are neither readable nor cheap
 // (two of 2000 x 2000 cells already take 32 MB); the best path costs are
 // printed whatever the size.

@@ -99,6 +99,7 @@ std::string plan_graph(run_plan& plan, const graphe& dj) {
   // The table is cut at the terminal's width where it goes to one.
   if (plan.passes == passes_form::table && output_is_terminal()) plan.table_width = output_width();
   plan.layout = table ? page_layout::table : page_layout::list;
+  plan.name_ties = dj.nbSommets <= kMaxTiedVertices;
   const bool draws = writes_files(plan.outputs);
 
   // With a negative value Dijkstra's costs may not be the best ones: the

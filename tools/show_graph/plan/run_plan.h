@@ -66,6 +66,7 @@ struct run_plan {
   uint64_t exact_budget = 0;                // the arcs the exact costs may offer: unbounded for --bellman-ford
   passes_form passes = passes_form::none;   // as asked, then for the graph's size: a table too wide comes as a list
   std::size_t table_width = kWholeWidth;    // the width the table is cut at: the terminal's, whole elsewhere
+  bool name_ties = true;                    // the list names the ties of each choice: not past kMaxTiedVertices
   page_layout layout = page_layout::table;  // the page's
 };
 

@@ -304,6 +304,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
     m->source = plan.file;
     if (names) m->names = std::move(*names);
     m->other_way = std::move(other_way);
+    m->name_ties = plan.name_ties;
     m->comparison_note = m->exact_given_up ? dijkstra_not_compared() : plan.unchecked_note;
   }
   // Weighed again with what the model holds and the counts of its passes,

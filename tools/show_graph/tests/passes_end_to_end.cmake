@@ -40,6 +40,7 @@ set(latex_rows
   exemple ${examples}/exemple.txt - plain
   negatif ${data}/negatif.txt - plain
   minus_one_cost ${data}/minus_one_cost.txt - plain
+  egalite ${data}/egalite.txt - plain
   EveryCharacterWithoutT1 ${examples}/exemple.txt ${data}/latex_plain_noms.txt plain
   EveryCharacterOfT1 ${examples}/exemple.txt ${data}/latex_t1_noms.txt t1
   LigaturesAndQuotes ${examples}/exemple.txt ${data}/ligatures_noms.txt plain

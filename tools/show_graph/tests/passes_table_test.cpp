@@ -335,7 +335,7 @@ TEST(PassesList, ReadsAlikeInBlocksOfAnySize) {
     EXPECT_EQ(parts, whole);
     EXPECT_EQ(passes_list_part(m, at, passes), "");
     // The count leaves out the legend's lines that only the end knows.
-    EXPECT_EQ(passes_list_lines(m) + list_legend(at.lowered, at.minus_one).size() - 2, lines_of(whole).size());
+    EXPECT_EQ(passes_list_lines(m) + list_legend(at.lowered, at.minus_one, at.ties).size() - 2, lines_of(whole).size());
   }
   std::string blocks;
   for (const std::string& block : passes_list_blocks(m)) blocks += block;

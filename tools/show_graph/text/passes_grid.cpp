@@ -1,5 +1,7 @@
 #include "text/passes_grid.h"
 
+#include "model/pass_ties.h"
+
 namespace {
 
 // The cost and predecessor of `w`, the start's cost alone: before any fall
@@ -23,6 +25,15 @@ grid_cell vertex_cell(const pass_view& view, std::size_t v) {
 }
 
 const char* const kRuleLine = "à coût égal, le sommet de plus petit numéro est choisi d'abord";
+const char* const kTiesLine = "2 (ou 3) : 2 est choisi, 3 coûte autant";
+
+// The vertex chosen in the pass `view`, with its ties.
+std::string chosen_cell(const pass_view& view) {
+  const pass_ties ties = tied_choices(view);
+  std::vector<std::string> others;
+  for (const int32_t v : ties.others) others.push_back(std::to_string(v));
+  return with_ties(chosen_text(view.chosen), others, ties.more);
+}
 const char* const kLoweredLine = "↓ : sommet fixé dont le coût baisse encore, trop tard : il n'est plus développé";
 const char* const kMinusOneLine = "-1 : coût -1, que la méthode prend pour aucun coût : ce sommet n'est pas choisi";
 
@@ -31,6 +42,17 @@ const char* const kMinusOneLine = "-1 : coût -1, que la méthode prend pour auc
 std::string cost_text(int64_t cost, bool known) { return known ? std::to_string(cost) : kNoCostText; }
 
 std::string chosen_text(int32_t v) { return v < 0 ? "aucun" : std::to_string(v); }
+
+std::string with_ties(const std::string& chosen, const std::vector<std::string>& others, uint64_t more) {
+  if (others.empty()) return chosen;
+  std::string text = chosen + " (ou ";
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    if (i > 0) text += i + 1 == others.size() && more == 0 ? " ou " : ", ";
+    text += others[i];
+  }
+  if (more > 0) text += " et " + std::to_string(more) + (more > 1 ? " autres" : " autre");
+  return text + ")";
+}
 
 std::vector<std::string> grid_heading(const run_model& m) {
   std::vector<std::string> heading{"étape", "développé"};
@@ -45,7 +67,7 @@ std::vector<grid_cell> grid_row(const pass_view& view) {
   row.push_back(grid_cell{std::to_string(view.pass)});
   row.push_back(grid_cell{view.pass == 0 ? "" : std::to_string(view.expanded)});
   for (std::size_t v = 0; v < view.vertices.size(); ++v) row.push_back(vertex_cell(view, v));
-  row.push_back(grid_cell{chosen_text(view.chosen)});
+  row.push_back(grid_cell{chosen_cell(view)});
   return row;
 }
 
@@ -56,6 +78,7 @@ passes_grid grid_of_passes(const run_model& m) {
   grid.heading = grid_heading(m);
   do {
     grid.rows.push_back(grid_row(view));
+    grid.ties = grid.ties || grid.rows.back().back().text != chosen_text(view.chosen);
     for (std::size_t v = 0; v < view.vertices.size(); ++v) {
       const vertex_view& w = view.vertices[v];
       const grid_cell& cell = grid.rows.back()[kGridColumnsBefore + v];
@@ -76,13 +99,15 @@ std::vector<std::string> grid_legend(const passes_grid& grid) {
   if (grid.lowered) lines.emplace_back(kLoweredLine);
   if (grid.minus_one) lines.emplace_back(kMinusOneLine);
   lines.emplace_back(kRuleLine);
+  if (grid.ties) lines.emplace_back(kTiesLine);
   return lines;
 }
 
-std::vector<std::string> list_legend(bool lowered, bool minus_one) {
+std::vector<std::string> list_legend(bool lowered, bool minus_one, bool ties) {
   std::vector<std::string> lines{"∞ : pas encore de coût"};
   if (lowered) lines.emplace_back(kLoweredLine);
   if (minus_one) lines.emplace_back(kMinusOneLine);
   lines.emplace_back(kRuleLine);
+  if (ties) lines.emplace_back(kTiesLine);
   return lines;
 }

@@ -42,6 +42,11 @@ std::string cost_text(int64_t cost, bool known);
 // A vertex chosen as the passes show it: "aucun" for none.
 std::string chosen_text(int32_t v);
 
+// The vertex chosen, `chosen`, with the others as cheap (`others`, and
+// `more` past them) as an exam's key writes a tie: "2 (ou 3)", "2 (ou 3, 4,
+// 5 et 2 autres)"; `chosen` alone where none is.
+std::string with_ties(const std::string& chosen, const std::vector<std::string>& others, uint64_t more);
+
 // The columns before the vertices' (the pass, the vertex expanded) and
 // after them (the vertex chosen).
 inline constexpr std::size_t kGridColumnsBefore = 2;
@@ -53,7 +58,8 @@ std::vector<std::string> grid_heading(const run_model& m);
 
 // The row of the table for the pass `view` shows: the pass number, the
 // vertex expanded (empty at pass 0), a cell per vertex, then the vertex
-// chosen ("aucun" once none is left). A vertex's cell holds its cost and
+// chosen ("aucun" once none is left), with the others as cheap beside it
+// (tied_choices(), with_ties()). A vertex's cell holds its cost and
 // predecessor ("5 (2)"; the start's "0", its own), "∞" where no cost is
 // known yet, "*" after it in the pass that chooses it, "↓" after it in a pass
 // where its cost falls though it is settled, and nothing in the other
@@ -69,6 +75,7 @@ struct passes_grid {
   bool no_cost = false;    // some cell shows "∞"
   bool lowered = false;    // some cell is marked lowered
   bool minus_one = false;  // some cell shows a cost of -1
+  bool ties = false;       // some choice names others as cheap
 };
 passes_grid grid_of_passes(const run_model& m);
 
@@ -77,10 +84,11 @@ passes_grid grid_of_passes(const run_model& m);
 // The lines that say what the cells of `grid` mean, without line ends, each
 // at most 80 characters: "∞" where a cell shows it, the cost and its
 // predecessor, the chosen mark and the blank cells, the lowered mark and the
-// cost of -1 where a cell shows them, and the rule of equal costs. Empty for
-// an empty grid.
+// cost of -1 where a cell shows them, and the rule of equal costs, with
+// how a tie is written where a choice names one. Empty for an empty grid.
 std::vector<std::string> grid_legend(const passes_grid& grid);
 
 // The legend lines of the list of the passes: "∞", the lowered mark and the
-// cost of -1 as grid_legend() says them, and the rule of equal costs.
-std::vector<std::string> list_legend(bool lowered, bool minus_one);
+// cost of -1 as grid_legend() says them, and the rule of equal costs, with
+// how a tie is written where `ties`.
+std::vector<std::string> list_legend(bool lowered, bool minus_one, bool ties);

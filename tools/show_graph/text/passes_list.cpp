@@ -1,5 +1,6 @@
 #include "text/passes_list.h"
 
+#include "model/pass_ties.h"
 #include "text/passes_grid.h"
 
 namespace {
@@ -19,13 +20,23 @@ void append_pass(const run_model& m, list_place& at, std::string& text) {
     at.lowered = at.lowered || f.settled;
     at.minus_one = at.minus_one || b.apres == -1 || (f.known && b.avant == -1);
   }
-  text += "  choisi : " + label(m, e.choisi) + "\n";
+  std::string chosen = label(m, e.choisi);
+  if (m.name_ties) {
+    pass_view after = at.view;
+    next_pass(m, after);
+    const pass_ties ties = tied_choices(after);
+    std::vector<std::string> others;
+    for (const int32_t v : ties.others) others.push_back(label(m, v));
+    chosen = with_ties(chosen, others, ties.more);
+    at.ties = at.ties || !others.empty();
+  }
+  text += "  choisi : " + chosen + "\n";
 }
 
 // Appends to `text` the end of the list, its legend, and ends `at`.
 void append_end(list_place& at, std::string& text) {
   text += "\n";
-  for (const std::string& line : list_legend(at.lowered, at.minus_one)) text += line + "\n";
+  for (const std::string& line : list_legend(at.lowered, at.minus_one, at.ties)) text += line + "\n";
   at.ended = true;
 }
 

@@ -17,6 +17,7 @@ struct list_place {
   bool ended = false;      // the legend is written, or the run has no pass
   bool lowered = false;    // a settled vertex's cost fell
   bool minus_one = false;  // a cost of -1 came
+  bool ties = false;       // a choice named others as cheap
 };
 
 // The place before the list of the passes of `m`: ended where there is no
@@ -29,7 +30,8 @@ list_place list_start(const run_model& m);
 // passes, and `at` moved past them: first the start ("départ : 0"), then per
 // pass the vertex expanded, each cost that fell ("  3 : 9 -> 8 (par 1)", "∞"
 // for none before, "↓" after the fall of a settled vertex) and the vertex
-// chosen; after the last pass an empty line and the lines of list_legend().
+// chosen, with the others as cheap where the model names them ("  choisi :
+// 2 (ou 3)"); after the last pass an empty line and the lines of list_legend().
 // Empty once `at` is ended. Each line ends with a line end.
 std::string passes_list_part(const run_model& m, list_place& at, std::size_t passes);
 
