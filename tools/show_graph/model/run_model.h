@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main.h"
+#include "model/cost_rounds.h"
 #include "model/roads_both_ways.h"
 #include "model/vertex_names.h"
 
@@ -74,6 +75,7 @@ struct run_model {
   std::vector<path_state> path_states;  // per vertex
   std::vector<std::size_t> tree;        // per vertex, the arc of the best-path tree that enters it
   std::optional<cheminsExacts> exact;   // where asked for
+  std::optional<cost_rounds> rounds;    // Bellman-Ford's rounds, where asked for
   bool exact_given_up = false;          // asked for, but past the work they were given
   // Where values are negative but Dijkstra's costs were not compared with
   // the exact ones (too many arcs, or past the work the comparison was

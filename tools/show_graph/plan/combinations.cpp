@@ -31,11 +31,6 @@ std::string fault_of(const command_line& cl) {
     return "--etapes=" + std::string(form_name(cl.passes)) +
            " ne va pas avec --chemins : le tableau vient seul sur la sortie standard";
   }
-  // The passes shown are those of Dijkstra's method, whose costs
-  // --bellman-ford replaces.
-  if (cl.exact && cl.passes != passes_form::none) {
-    return "--bellman-ford ne va pas avec --etapes, dont les étapes sont celles de la méthode de Dijkstra";
-  }
   return "";
 }
 

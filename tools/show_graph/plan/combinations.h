@@ -15,6 +15,6 @@
 // format, whose names and places come with it, --lettres with --noms or
 // with a table of roads, whose towns are named already, --arbre without a drawing or a page to apply
 // to, --exercice without the page it makes or with --arbre, --chemins with
-// a form of the passes that comes alone on standard output, --bellman-ford
-// with the passes, which are Dijkstra's; empty if nothing is.
+// a form of the passes that comes alone on standard output; empty if
+// nothing is.
 std::string combination_fault(const command_line& cl);

@@ -55,7 +55,7 @@ std::string form_help(passes_form form) {
 // The usage of --etapes: each form by its name, the first that of the
 // option alone.
 std::string steps_help() {
-  std::string text = "affiche aussi les étapes de Dijkstra ; FORME :";
+  std::string text = "affiche aussi les étapes de Dijkstra (avec --bellman-ford, ses tours) ; FORME :";
   for (const passes_form_name& f : kPassesForms) {
     text += std::string("\n  ") + f.name + (f.form == kPassesForms[0].form ? " (sans FORME)" : "") + " : " +
             form_help(f.form);

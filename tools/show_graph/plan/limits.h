@@ -15,6 +15,11 @@ inline constexpr int32_t kMaxTableVertices = 30;
 // handout holds.
 inline constexpr std::size_t kMaxCsvVertices = 2000;
 
+// Above these counts Bellman-Ford's rounds are not shown: each round takes
+// every arc and the table a cell a vertex a round, up to n rounds.
+inline constexpr int32_t kMaxRoundsVertices = 2000;
+inline constexpr uint64_t kMaxRoundsArcs = 20000;
+
 // Above this many vertices the list of the passes does not name the ties of
 // each choice: finding them scans every vertex at each pass, n² in all.
 inline constexpr int32_t kMaxTiedVertices = 2000;

@@ -37,6 +37,12 @@ std::string size_refusal(const run_plan& plan, const graphe& dj) {
     return "exercice refusé : le graphe a " + std::to_string(dj.nbSommets) + " sommets, un exercice en a " +
            std::to_string(kMaxExerciseVertices) + " au plus (--html seul en montre les étapes)";
   }
+  if (plan.rounds && (dj.nbSommets > kMaxRoundsVertices || considered_arcs(dj) > kMaxRoundsArcs)) {
+    return "étapes de Bellman-Ford refusées : le graphe a " + counted(static_cast<uint64_t>(dj.nbSommets), "sommet") +
+           " et " + counted(considered_arcs(dj), "arc") + ", les tours en montrent " +
+           std::to_string(kMaxRoundsVertices) + " et " + std::to_string(kMaxRoundsArcs) +
+           " au plus (--bellman-ford seul donne les coûts exacts)";
+  }
   if (passes_alone(plan.passes) && static_cast<std::size_t>(std::max(dj.nbSommets, 0)) > kMaxCsvVertices) {
     return std::string("étapes en ") + form_title(plan.passes) + " refusées : le graphe a " +
            std::to_string(dj.nbSommets) + " sommets, un tableau en montre " + std::to_string(kMaxCsvVertices) +
@@ -81,6 +87,7 @@ std::string plan_command_line(const command_line& cl, run_plan& plan) {
   plan.tree = cl.tree;
   plan.page = cl.exercise ? page_kind::exercise : page_kind::demonstration;
   plan.passes = cl.passes;
+  plan.rounds = cl.exact && cl.passes != passes_form::none;
   return "";
 }
 
@@ -112,7 +119,7 @@ std::string plan_graph(run_plan& plan, const graphe& dj) {
   plan.needs.exact = plan.exact || plan.compare;
   plan.exact_budget = plan.exact ? std::numeric_limits<uint64_t>::max()
                                  : kComparisonOffersPerArc * (static_cast<uint64_t>(std::max(dj.nbSommets, 0)) + arcs);
-  plan.needs.passes = asked_passes || plan.outputs.page.has_value();
+  plan.needs.passes = (asked_passes && !plan.rounds) || plan.outputs.page.has_value();
 
   if (alone) {
     plan.lines = cost_lines::none;

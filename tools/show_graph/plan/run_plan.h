@@ -49,6 +49,7 @@ struct run_plan {
   bool both_ways = false;             // --non-oriente: the record holds each arc of the file both ways
   bool paths = false;                 // --chemins: each cost line followed by its path
   bool exact = false;                 // --bellman-ford: the exact costs in the cost lines
+  bool rounds = false;                // --bellman-ford --etapes: the passes are Bellman-Ford's rounds
   run_outputs outputs;
   std::optional<std::string> exported;  // --exporter: the description file of the graph read
   bool tree = false;                    // the files draw the best-path tree alone

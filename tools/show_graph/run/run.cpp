@@ -46,6 +46,8 @@
 #include "text/passes_markdown.h"
 #include "text/passes_table.h"
 #include "text/paths.h"
+#include "text/rounds_grid.h"
+#include "text/rounds_list.h"
 
 namespace {
 
@@ -205,11 +207,37 @@ std::vector<std::string> passes_lines(const run_model& m, passes_form form, std:
   return {};
 }
 
+// The lines of Bellman-Ford's rounds of `m` in the form `form`, a table cut
+// at `width`.
+std::vector<std::string> rounds_lines(const run_model& m, passes_form form, std::size_t width) {
+  const passes_grid grid = grid_of_rounds(m);
+  switch (form) {
+    case passes_form::table: return grid_table(grid, rounds_legend(m), width);
+    case passes_form::csv: return grid_csv(grid);
+    case passes_form::markdown: return grid_markdown(grid, rounds_legend(m));
+    case passes_form::latex: return grid_latex(grid, rounds_legend(m), "les tours de Bellman-Ford");
+    case passes_form::list: return {rounds_list(m)};
+    case passes_form::none: break;
+  }
+  return {};
+}
+
 // Writes the passes of `m` in the form of `plan`, the list a block of passes
 // at a time; `written` is told how many lines come.
 void write_passes(const run_plan& plan, const run_model& m, counted_output& written) {
   // Below the other results, the passes stand apart after an empty line.
   const bool apart = !passes_alone(plan.passes);
+  if (plan.rounds) {
+    const std::vector<std::string> lines = rounds_lines(m, plan.passes, plan.table_width);
+    if (lines.empty()) return;
+    // The list comes as one piece of many lines.
+    for (const std::string& piece : lines)
+      written.expected += static_cast<uint64_t>(std::count(piece.begin(), piece.end(), '\n'));
+    written.expected += apart ? 1 : 0;
+    if (apart) write_at_once("\n");
+    write_each(lines);
+    return;
+  }
   if (plan.passes == passes_form::list) {
     list_place at = list_start(m);
     if (at.ended) return;
@@ -305,6 +333,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
     if (names) m->names = std::move(*names);
     m->other_way = std::move(other_way);
     m->name_ties = plan.name_ties;
+    if (plan.rounds) m->rounds = cost_rounds_of(dj, start);
     m->comparison_note = m->exact_given_up ? dijkstra_not_compared() : plan.unchecked_note;
   }
   // Weighed again with what the model holds and the counts of its passes,

@@ -110,12 +110,28 @@ foreach(form IN ITEMS CSV Markdown LaTeX)
   add_show_graph_test(ShowGraph.RefusesThePathsWithThePassesAs${form} DIRECTORY ${examples}
     STDERR ${data}/paths_with_${name}.err STATUS 2 ARGS --etapes=${name} --chemins exemple.txt)
 endforeach()
-add_show_graph_rows(ShowGraph.RefusesTheExactCostsWithThePasses
-  "AsATable --etapes ${sample}"
-  "AsAList --etapes=liste ${sample}"
-  "AsCSV --etapes=csv ${sample}"
-  "WithNames --chemins --etapes --noms negatif_noms.txt negatif.txt"
-  COMMON DIRECTORY ${data} STDERR ${data}/exact_with_steps.err STATUS 2 ARGS --bellman-ford)
+# With --bellman-ford the passes are Bellman-Ford's rounds, in every form:
+# on a graph whose negative value Dijkstra's method misses, on one whose arcs
+# bring a vertex to a cost of -1, on one with a cycle of negative total.
+add_show_graph_rows(ShowGraph.PrintsTheRoundsOfBellmanFord
+  "AsATable --etapes negatif.txt"
+  COMMON DIRECTORY ${data} STDOUT ${data}/negatif_rounds.out STDERR ${data}/negatif_exact.err ARGS --bellman-ford)
+foreach(row IN ITEMS "AsAList;--etapes=liste;negatif_rounds_list.out" "AsCsv;--etapes=csv;negatif_rounds.csv"
+                     "AsMarkdown;--etapes=markdown;negatif_rounds.md" "AsLatex;--etapes=latex;negatif_rounds.tex")
+  list(GET row 0 form)
+  list(GET row 1 option)
+  list(GET row 2 expected)
+  add_show_graph_test(ShowGraph.PrintsTheRoundsOfBellmanFord${form} DIRECTORY ${data} STDOUT ${data}/${expected}
+    STDERR ${data}/negatif_exact.err ARGS --bellman-ford ${option} negatif.txt)
+endforeach()
+add_show_graph_test(ShowGraph.PrintsTheRoundsOfBellmanFordToACostOfMinusOne DIRECTORY ${data}
+  STDOUT ${data}/minus_one_cost_rounds.out STDERR ${data}/minus_one_cost_exact.err
+  ARGS --bellman-ford --etapes minus_one_cost.txt)
+add_show_graph_test(ShowGraph.PrintsTheRoundsOfBellmanFordToANegativeCycle DIRECTORY ${data}
+  STDOUT ${data}/boucle_rounds.out STDERR ${data}/negatif_exact_boucle.err ARGS --bellman-ford --etapes boucle.txt)
+add_show_graph_test(ShowGraph.PrintsTheRoundsOfBellmanFordWithNames DIRECTORY ${data}
+  STDOUT ${data}/negatif_named_rounds.out STDERR ${data}/negatif_exact.err
+  ARGS --bellman-ford --chemins --etapes --noms negatif_noms.txt negatif.txt)
 add_show_graph_rows(ShowGraph.RefusesTheCheckWith
   "ThePasses --etapes exemple.txt"
   "TheExactCosts --bellman-ford exemple.txt"

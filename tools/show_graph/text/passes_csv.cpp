@@ -27,3 +27,16 @@ std::vector<std::string> passes_csv(const run_model& m) {
   } while (next_pass(m, view));
   return lines;
 }
+
+std::vector<std::string> grid_csv(const passes_grid& grid) {
+  std::vector<std::string> lines;
+  if (grid.rows.empty()) return lines;
+  const auto record = [&lines](const auto& fields, const auto& text_of) {
+    std::string line;
+    for (std::size_t c = 0; c < fields.size(); ++c) line += (c > 0 ? "," : "") + csv_field(text_of(fields[c]));
+    lines.push_back(line + kCsvRecordEnd);
+  };
+  record(grid.heading, [](const std::string& text) { return text; });
+  for (const auto& row : grid.rows) record(row, [](const grid_cell& cell) { return cell.text; });
+  return lines;
+}

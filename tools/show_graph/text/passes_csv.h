@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/run_model.h"
+#include "text/passes_grid.h"
 
 // What ends a record as the program writes it, so that the file holds CR LF:
 // Windows' console stream writes a line end as CR LF itself.
@@ -23,3 +24,7 @@ std::vector<std::string> passes_csv(const run_model& m);
 
 // A field of a CSV record as RFC 4180 writes it.
 std::string csv_field(const std::string& text);
+
+// The records of `grid`'s heading and rows, as passes_csv() writes the
+// passes'.
+std::vector<std::string> grid_csv(const passes_grid& grid);

@@ -55,8 +55,8 @@ char32_t code_point_at(const std::string& text, std::size_t& i) {
 }
 
 // The first line of the LaTeX form: what a document needs to compile it.
-std::string first_comment(latex_input needed) {
-  std::string line = "% les étapes de Dijkstra ; demande \\usepackage{booktabs}";
+std::string first_comment(const std::string& title, latex_input needed) {
+  std::string line = "% " + title + " ; demande \\usepackage{booktabs}";
   switch (needed) {
     case latex_input::plain: break;
     case latex_input::t1: line += " et \\usepackage[T1]{fontenc}"; break;
@@ -116,8 +116,13 @@ latex_input latex_input_of(const std::string& text) {
 }
 
 std::vector<std::string> passes_latex(const run_model& m) {
-  std::vector<std::string> lines;
   const passes_grid grid = grid_of_passes(m);
+  return grid_latex(grid, grid_legend(grid), "les étapes de Dijkstra");
+}
+
+std::vector<std::string> grid_latex(const passes_grid& grid, const std::vector<std::string>& legend,
+                                    const std::string& title) {
+  std::vector<std::string> lines;
   if (grid.rows.empty()) return lines;
 
   std::vector<std::vector<std::string>> rows{{}};
@@ -140,7 +145,7 @@ std::vector<std::string> passes_latex(const run_model& m) {
   // The pass numbers stand right, every other column left.
   latex_input needed = latex_input::plain;
   for (const std::string& text : grid.heading) needed = std::max(needed, latex_input_of(text));
-  lines.push_back(first_comment(needed));
+  lines.push_back(first_comment(title, needed));
   lines.push_back("\\begin{tabular}{r" + std::string(column.size() - 1, 'l') + "}\n");
   lines.emplace_back("\\toprule\n");
   lines.push_back(line_of(rows[0]));
@@ -151,7 +156,7 @@ std::vector<std::string> passes_latex(const run_model& m) {
   lines.emplace_back("\\begin{flushleft}\\small\n");
   // A paragraph a line: after \\ a line that begins with "*" would be read
   // as \\*.
-  for (const std::string& line : grid_legend(grid)) lines.push_back(latex_text(line) + "\\par\n");
+  for (const std::string& line : legend) lines.push_back(latex_text(line) + "\\par\n");
   lines.emplace_back("\\end{flushleft}\n");
   return lines;
 }

@@ -6,6 +6,7 @@
 
 #include "model/run_model.h"
 #include "text/latex_characters.h"
+#include "text/passes_grid.h"
 
 // The table of the passes of `m` as a LaTeX `tabular` with the rules of the
 // booktabs package (\toprule, \midrule, \bottomrule): a comment line that
@@ -19,6 +20,11 @@
 // characters where they need more. In one piece, whatever its width; each
 // line ended by a line end. Empty where there is no pass.
 std::vector<std::string> passes_latex(const run_model& m);
+
+// The LaTeX table of `grid`'s cells, as passes_latex() writes the passes',
+// its first comment naming it `title`, then `legend`.
+std::vector<std::string> grid_latex(const passes_grid& grid, const std::vector<std::string>& legend,
+                                    const std::string& title);
 
 // `text`, in UTF-8, as LaTeX prints it: its special characters escaped
 // (\ { } $ & # % _ ~ ^ < > | " `), "∞" as $\infty$, "↓" as $\downarrow$, a

@@ -24,8 +24,12 @@ std::string markdown_text(const std::string& text) {
 }
 
 std::vector<std::string> passes_markdown(const run_model& m) {
-  std::vector<std::string> lines;
   const passes_grid grid = grid_of_passes(m);
+  return grid_markdown(grid, grid_legend(grid));
+}
+
+std::vector<std::string> grid_markdown(const passes_grid& grid, const std::vector<std::string>& legend) {
+  std::vector<std::string> lines;
   if (grid.rows.empty()) return lines;
 
   std::vector<std::vector<std::string>> rows{{}};
@@ -51,6 +55,6 @@ std::vector<std::string> passes_markdown(const run_model& m) {
     lines.push_back(line_of([&](std::size_t c) { return padded(rows[r][c], column[c], c == 0); }));
   }
   lines.emplace_back("\n");
-  for (const std::string& line : grid_legend(grid)) lines.push_back("- " + markdown_text(line) + "\n");
+  for (const std::string& line : legend) lines.push_back("- " + markdown_text(line) + "\n");
   return lines;
 }

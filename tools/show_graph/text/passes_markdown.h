@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/run_model.h"
+#include "text/passes_grid.h"
 
 // The table of the passes of `m` as a GitHub-flavoured Markdown table: the
 // heading, the row that aligns the pass numbers right, then a row per pass,
@@ -17,3 +18,7 @@ std::vector<std::string> passes_markdown(const run_model& m);
 // `text` as Markdown shows it literally: a backslash before each character
 // that Markdown would read as markup in a line or a table cell.
 std::string markdown_text(const std::string& text);
+
+// The Markdown table of `grid`'s cells, as passes_markdown() writes the
+// passes', then `legend`.
+std::vector<std::string> grid_markdown(const passes_grid& grid, const std::vector<std::string>& legend);

@@ -45,8 +45,13 @@ std::vector<cut_table> cut_at(const std::vector<std::size_t>& cut, std::size_t f
 }  // namespace
 
 std::vector<std::string> passes_table(const run_model& m, std::size_t width) {
-  std::vector<std::string> lines;
   const passes_grid grid = grid_of_passes(m);
+  return grid_table(grid, grid_legend(grid), width);
+}
+
+std::vector<std::string> grid_table(const passes_grid& grid, const std::vector<std::string>& legend,
+                                    std::size_t width) {
+  std::vector<std::string> lines;
   if (grid.rows.empty()) return lines;
 
   // The width of each column, by the columns it takes on a terminal.
@@ -79,6 +84,6 @@ std::vector<std::string> passes_table(const run_model& m, std::size_t width) {
     for (const auto& row : grid.rows) lines.push_back(line_of([&](std::size_t c) { return row[c].text; }, false));
   }
   lines.emplace_back("\n");
-  for (const std::string& line : grid_legend(grid)) lines.push_back(line + "\n");
+  for (const std::string& line : legend) lines.push_back(line + "\n");
   return lines;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/run_model.h"
+#include "text/passes_grid.h"
 
 // No limit to the width of a table: one table, whatever its width.
 inline constexpr std::size_t kWholeWidth = static_cast<std::size_t>(-1);
@@ -26,3 +27,10 @@ inline constexpr std::size_t kWholeWidth = static_cast<std::size_t>(-1);
 // vertex where both fit in one, alone in a table of its own otherwise. The
 // lines end with a line end.
 std::vector<std::string> passes_table(const run_model& m, std::size_t width = kWholeWidth);
+
+// A table of `grid`'s cells laid out as passes_table() lays out the passes',
+// cut at `width` the same way, then an empty line and `legend`: for a table
+// of other rows in the same shape (a first column of numbers, a second
+// before the vertices').
+std::vector<std::string> grid_table(const passes_grid& grid, const std::vector<std::string>& legend,
+                                    std::size_t width = kWholeWidth);
