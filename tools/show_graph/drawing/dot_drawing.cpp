@@ -80,9 +80,9 @@ std::string html_label_escaped(const std::string& text) {
 // line still, where the page shows the cost of each pass.
 std::string node_label(const run_model& m, std::size_t v, const std::string& cost) {
   const std::string number = std::to_string(v);
-  if (vertex_label(m, v) == number) return "\"" + number + "\\n" + cost + "\"";
-  return "<" + html_label_escaped(vertex_label(m, v)) + "<BR/><FONT POINT-SIZE=\"8\">" + number + "</FONT><BR/>" +
-         cost + ">";
+  const std::string& name = vertex_name(m, v);
+  if (name.empty() || name == number) return "\"" + number + "\\n" + cost + "\"";
+  return "<" + html_label_escaped(name) + "<BR/><FONT POINT-SIZE=\"8\">" + number + "</FONT><BR/>" + cost + ">";
 }
 
 // The node of vertex `v`, at `position` (inches) where the vertices have

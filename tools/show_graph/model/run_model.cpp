@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "model/letter_names.h"
+
 namespace {
 
 // The vertices of Dijkstra's costs `p` that differ from the exact ones.
@@ -217,9 +219,20 @@ uint64_t reached_count(const parcours& p) {
       std::count_if(p.chemin.begin(), p.chemin.end(), [](const way& w) { return w.prec != -1; }));
 }
 
+const std::string& vertex_name(const run_model& m, std::size_t v) {
+  static const std::string kNone;
+  return v < m.names.names.size() ? m.names.names[v] : kNone;
+}
+
+bool stands_for_number(const run_model& m, std::size_t v) {
+  const std::string& name = vertex_name(m, v);
+  return name.empty() || name == std::to_string(v) || name == letter_name(v);
+}
+
 std::string vertex_label(const run_model& m, std::size_t v) {
-  if (v < m.names.names.size() && !m.names.names[v].empty()) return m.names.names[v];
-  return std::to_string(v);
+  const std::string& name = vertex_name(m, v);
+  if (name.empty()) return std::to_string(v);
+  return stands_for_number(m, v) ? name : name + " (" + std::to_string(v) + ")";
 }
 
 std::string vertex_label(const run_model& m, int32_t v) {

@@ -97,10 +97,23 @@ struct run_model {
 
 // vertex_label()
 //
-// Vertex `v` as the outputs of the run `m` name it: its name, or its number
-// where it has none.
+// Vertex `v` as the outputs of the run `m` name it: its name with its
+// number, "Aix-en-Provence (1)", so that a rule of numbers (equal costs go
+// to the smallest) and a cell that gives a number can be matched to it; its
+// number alone where it has no name, and its name alone where the name
+// stands for the number (stands_for_number()).
 std::string vertex_label(const run_model& m, std::size_t v);
 std::string vertex_label(const run_model& m, int32_t v);
+
+// The name of vertex `v` of `m` from --noms or --lettres, empty where it has
+// none.
+const std::string& vertex_name(const run_model& m, std::size_t v);
+
+// Whether vertex `v` of `m` is shown by its number or by what stands for it:
+// no name, a name that is its number (a names file written for the places
+// of a graph without names), or its letter (letter_name()), whose order is
+// the numbers'.
+bool stands_for_number(const run_model& m, std::size_t v);
 
 // Whether the vertices of `m` have places to be drawn at.
 bool has_places(const run_model& m);

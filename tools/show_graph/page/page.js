@@ -22,6 +22,22 @@
   const said = data.phrases;
   const exercise = data.exercice;
 
+  // The vertices `vertices` ({slot: vertex}) as the slots of a template
+  // name them: {slot} by its name, {de_slot} and {a_slot} after "de" and
+  // "à" as French writes them, which the data gives beside the names.
+  const afterDe = data.sommets.noms_de || names;
+  const afterA = data.sommets.noms_a || names;
+  function vertexSlots(vertices) {
+    const slots = {};
+    Object.keys(vertices).forEach(function (slot) {
+      const v = vertices[slot];
+      slots[slot] = names[v];
+      slots["de_" + slot] = afterDe[v];
+      slots["a_" + slot] = afterA[v];
+    });
+    return slots;
+  }
+
   // `template` with each slot {name} of `slots` filled, in one pass: a text
   // put in is not read again.
   function filled(template, slots) {
@@ -235,7 +251,7 @@
     const v = state.selected;
     chosenPath.hidden = v < 0;
     if (v < 0) return;
-    const slots = { sommet: names[v], depart: names[start] };
+    const slots = vertexSlots({ sommet: v, depart: start });
     if (state.pass !== last) {
       chosenPath.textContent = filled(said.chemin_plus_tard, slots);
     } else if (data.sommets.chemins[v] === "absent") {
@@ -451,20 +467,21 @@
 
     // Why the costs typed are wrong, or null if they are right.
     const fallsFault = function (q, typed) {
-      const expanded = names[q.developpe];
       const offerOf = new Map();
       q.offres.forEach(function (o) {
         offerOf.set(o.sommet, o);
       });
       for (let i = 0; i < typed.length; ++i) {
         const o = offerOf.get(typed[i].v);
-        if (o === undefined) return filled(said.sans_arc, { sommet: names[typed[i].v], developpe: expanded });
+        if (o === undefined) return filled(said.sans_arc, vertexSlots({ sommet: typed[i].v, developpe: q.developpe }));
         if (!o.baisse) return o.faute;
       }
       for (let i = 0; i < typed.length; ++i) {
         const o = offerOf.get(typed[i].v);
         if (String(o.apres) !== typed[i].text) {
-          return filled(said.mauvais_cout, { sommet: names[o.sommet], saisie: typed[i].text, developpe: expanded });
+          const slots = vertexSlots({ sommet: o.sommet, developpe: q.developpe });
+          slots.saisie = typed[i].text;
+          return filled(said.mauvais_cout, slots);
         }
       }
       const missing = q.offres.filter(function (o) {
@@ -522,9 +539,10 @@
         return k.sommet === c;
       });
       if (candidate !== undefined) return candidate.faute;
-      return filled(viewAt(state.question).cost[c] === null ? said.pas_encore_atteint : said.deja_fixe, {
-        sommet: names[c],
-      });
+      return filled(
+        viewAt(state.question).cost[c] === null ? said.pas_encore_atteint : said.deja_fixe,
+        vertexSlots({ sommet: c })
+      );
     };
 
     const answerChoice = function (c) {

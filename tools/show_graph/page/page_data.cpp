@@ -7,6 +7,7 @@
 
 #include "model/pass_questions.h"
 #include "model/pass_states.h"
+#include "model/vertex_phrases.h"
 #include "page/page_sentences.h"
 
 namespace {
@@ -50,13 +51,19 @@ const char* path_state_name(path_state s) {
 json vertices_table(const run_model& m) {
   const std::size_t n = m.paths.chemin.size();
   json names = column(n);
+  json after_de = column(n);
+  json after_a = column(n);
   json paths = column(n);
   for (std::size_t v = 0; v < n; ++v) {
     names.push_back(vertex_label(m, v));
+    after_de.push_back(vertex_phrase(m, v, french_link::de));
+    after_a.push_back(vertex_phrase(m, v, french_link::a));
     paths.push_back(path_state_name(m.path_states[v]));
   }
   json table = json::object();
   table["noms"] = std::move(names);
+  table["noms_de"] = std::move(after_de);
+  table["noms_a"] = std::move(after_a);
   if (has_places(m) && m.names.places.size() == n) {
     json x = column(n);
     json y = column(n);

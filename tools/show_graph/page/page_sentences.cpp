@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/vertex_phrases.h"
 #include "text/exact_cost_lines.h"
 
 namespace {
@@ -69,9 +70,8 @@ std::string falls_text(const run_model& m, const pass_question& q) {
   std::vector<std::string> falls;
   for (const pass_offer& o : q.offers) {
     if (!o.falls) continue;
-    falls.push_back((falls.empty() ? "le coût de " + vertex_label(m, o.sommet) + " baisse à "
-                                   : "celui de " + vertex_label(m, o.sommet) + " à ") +
-                    number(o.after));
+    const std::string of = vertex_phrase(m, o.sommet, french_link::de);
+    falls.push_back((falls.empty() ? "le coût " + of + " baisse à " : "celui " + of + " à ") + number(o.after));
   }
   return falls.empty() ? "aucun coût ne baisse" : listed(falls);
 }
@@ -120,8 +120,8 @@ const std::vector<page_template>& page_templates() {
       {"sommet", "sommet {sommet}"},
       {"sans_cout", kNoCost},
       {"entre_sommets", kPathSeparator},
-      {"chemin", "Chemin de {depart} à {sommet} : {chemin}, coût {cout}."},
-      {"chemin_plus_tard", "Le meilleur chemin de {sommet} s'affiche à la dernière étape."},
+      {"chemin", "Chemin {de_depart} {a_sommet} : {chemin}, coût {cout}."},
+      {"chemin_plus_tard", "Le meilleur chemin {de_sommet} s'affiche à la dernière étape."},
       {"non_atteint", kNotReached},
       {"boucle", "Pas de chemin jusqu'à {sommet} : ses prédécesseurs bouclent sans mener au départ."},
   };
@@ -131,10 +131,10 @@ const std::vector<page_template>& page_templates() {
 const std::vector<page_template>& exercise_templates() {
   static const std::vector<page_template> templates = {
       {"pas_un_cout", "« {saisie} » n'est pas un coût : tapez un nombre entier, ou laissez la case vide."},
-      {"sans_arc", "Le coût de {sommet} ne baisse pas : aucun arc ne va de {developpe} à {sommet}."},
+      {"sans_arc", "Le coût {de_sommet} ne baisse pas : aucun arc ne va {de_developpe} {a_sommet}."},
       {"mauvais_cout",
-       "Le coût de {sommet} baisse bien, mais pas à {saisie} : il devient le coût de {developpe} plus la valeur de "
-       "l'arc de {developpe} à {sommet}."},
+       "Le coût {de_sommet} baisse bien, mais pas à {saisie} : il devient le coût {de_developpe} plus la valeur "
+       "de l'arc {de_developpe} {a_sommet}."},
       {"aucun_sommet", "Il reste des sommets atteints qui ne sont pas fixés : on fixe le moins cher d'entre eux."},
       {"pas_encore_atteint",
        "Le sommet {sommet} n'a pas encore de coût (–) : aucun chemin connu n'y mène, on ne peut pas le fixer."},
@@ -205,14 +205,14 @@ question_sentences sentences_of(const run_model& m, const pass_question& q, std:
   for (std::size_t k = 1; k <= falling; ++k) {
     s.missing.push_back(
         (k == 1 ? std::string("Un coût qui baisse manque") : number(k) + " coûts qui baissent manquent") +
-        " : regardez chaque arc qui part de " + expanded + ".");
+        " : regardez chaque arc qui part " + vertex_phrase(m, q.expanded, french_link::de) + ".");
   }
   for (const pass_offer& o : q.offers) {
-    s.offer_faults.push_back(o.falls ? std::string()
-                                     : "Le coût de " + vertex_label(m, o.sommet) + " ne baisse pas : le chemin par " +
-                                           expanded + " coûte " + number(q.expanded_cost) + " + " + number(o.value) +
-                                           " = " + number(o.through) + ", pas moins que son coût " +
-                                           question_cost(o.before) + ".");
+    s.offer_faults.push_back(
+        o.falls ? std::string()
+                : "Le coût " + vertex_phrase(m, o.sommet, french_link::de) + " ne baisse pas : le chemin par " +
+                      expanded + " coûte " + number(q.expanded_cost) + " + " + number(o.value) + " = " +
+                      number(o.through) + ", pas moins que son coût " + question_cost(o.before) + ".");
   }
 
   s.choice.instruction =
@@ -234,9 +234,8 @@ question_sentences sentences_of(const run_model& m, const pass_question& q, std:
       s.candidate_faults.emplace_back();
     } else if (chosen_at != q.candidates.end() &&
                q.candidate_costs[static_cast<std::size_t>(chosen_at - q.candidates.begin())] == q.candidate_costs[i]) {
-      s.candidate_faults.push_back(head +
-                                   ", autant qu'un sommet de plus petit numéro qui n'est pas fixé : à coût égal, on "
-                                   "fixe le plus petit numéro.");
+      s.candidate_faults.push_back(head + ", autant " + vertex_phrase(m, q.chosen, french_link::que) +
+                                   ", de plus petit numéro : à coût égal, on fixe le plus petit numéro.");
     } else {
       s.candidate_faults.push_back(head +
                                    ", mais un sommet atteint qui n'est pas fixé coûte moins : on fixe le moins cher.");

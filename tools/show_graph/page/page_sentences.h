@@ -50,7 +50,8 @@ const std::vector<page_template>& page_templates();
 // The templates of an exercise, which say why an answer is wrong where it
 // depends on what the student typed or clicked: {saisie} the text typed,
 // {sommet} the vertex of the box or the vertex clicked, {developpe} the
-// vertex expanded; and the score, {justes} of {questions}.
+// vertex expanded, each also after "de" and "à" ({de_sommet}, {a_sommet},
+// {de_developpe}); and the score, {justes} of {questions}.
 const std::vector<page_template>& exercise_templates();
 
 // The sentence of the pass `view` of `m`: "Étape 2 : on développe 2 ; 2

@@ -36,11 +36,13 @@ const char* edge_state(const std::vector<std::size_t>& arcs, const std::vector<c
 }
 
 // Copies the vertex's group from `from` to its end into `out`, the text of
-// the second line of its label replaced by `cost`; returns where it ends.
+// the last line of its label, its cost (under the number, or under the name
+// and the number), replaced by `cost`; returns where it ends.
 std::size_t copy_node(const std::string& svg, std::size_t from, const std::string& cost, std::string& out) {
   const std::size_t end = svg.find("</g>", from);
-  std::size_t text = svg.find("<text", from);
-  if (text < end) text = svg.find("<text", text + 1);
+  std::size_t text = std::string::npos;
+  for (std::size_t at = svg.find("<text", from); at < end; at = svg.find("<text", at + 1)) text = at;
+  if (text == svg.find("<text", from)) text = std::string::npos;
   const std::size_t open = text < end ? svg.find('>', text) : std::string::npos;
   const std::size_t close = open < end ? svg.find("</text>", open) : std::string::npos;
   if (close == std::string::npos || close > end) return from;

@@ -83,11 +83,11 @@ TEST(ExactCostLines, NameTheVerticesOfThePathsAndOfTheCycleButNotOfTheCostLines)
   run_model m = make_run_model(dj, 0, {false, true});
   m.names.names = {"Départ", "Un", "Deux", ""};
   EXPECT_EQ(exact_cost_and_path_lines(m, 0, 4) + negative_cycle_line(m),
-            " Meilleurs chemin : 0 = 0\n Chemin : Départ\n"
+            " Meilleurs chemin : 0 = 0\n Chemin : Départ (0)\n"
             " Meilleurs chemin : 1 = -infini\n"
             " Meilleurs chemin : 2 = -infini\n"
-            " Meilleurs chemin : 3 = -1\n Chemin : Départ -> 3\n"
-            "cycle négatif : Un -> Deux -> Un, de valeur -4\n");
+            " Meilleurs chemin : 3 = -1\n Chemin : Départ (0) -> 3\n"
+            "cycle négatif : Un (1) -> Deux (2) -> Un (1), de valeur -4\n");
 }
 
 }  // namespace

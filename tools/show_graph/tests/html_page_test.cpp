@@ -272,10 +272,10 @@ TEST(HtmlPage, AsksEachPassInAnExerciseWithWhatAnswersIt) {
                   {"sommet": 3, "cout": 9, "faute": "Le sommet 3 coûte 9, mais un sommet atteint qui n'est pas fixé coûte moins : on fixe le moins cher."}],
     "choisi": 1,
     "baisses": {"consigne": "Étape 2 : on développe 2, de coût 1. Quels coûts baissent ? Tapez le nouveau coût de chaque sommet dont le coût baisse, laissez vides les autres.",
-                "juste": "Juste : le coût de 1 baisse à 3 et celui de 3 à 9.",
-                "reponse": "Réponse : en développant 2, le coût de 1 baisse à 3 et celui de 3 à 9.",
-                "manquent": ["Un coût qui baisse manque : regardez chaque arc qui part de 2.",
-                             "2 coûts qui baissent manquent : regardez chaque arc qui part de 2."]},
+                "juste": "Juste : le coût du sommet 1 baisse à 3 et celui du sommet 3 à 9.",
+                "reponse": "Réponse : en développant 2, le coût du sommet 1 baisse à 3 et celui du sommet 3 à 9.",
+                "manquent": ["Un coût qui baisse manque : regardez chaque arc qui part du sommet 2.",
+                             "2 coûts qui baissent manquent : regardez chaque arc qui part du sommet 2."]},
     "choix": {"consigne": "Étape 2 : quel sommet fixe-t-on ? Cliquez-le sur le dessin, ou « aucun sommet ».",
               "juste": "Juste : on fixe 1.",
               "reponse": "Réponse : on fixe 1, le sommet atteint non fixé le moins cher (le plus petit numéro à coût égal)."}
@@ -284,7 +284,7 @@ TEST(HtmlPage, AsksEachPassInAnExerciseWithWhatAnswersIt) {
   // vertex is left to settle.
   const nlohmann::json& five = data["etapes"][5]["question"];
   EXPECT_EQ(five["offres"][0]["faute"],
-            "Le coût de 0 ne baisse pas : le chemin par 4 coûte 11 + 1 = 12, pas moins que son coût 0.");
+            "Le coût du sommet 0 ne baisse pas : le chemin par 4 coûte 11 + 1 = 12, pas moins que son coût 0.");
   EXPECT_EQ(five["choisi"], nullptr);
   EXPECT_EQ(five["choix"]["juste"], "Juste : il ne reste aucun sommet à fixer.");
   EXPECT_EQ(five["baisses"]["juste"], "Juste : aucun coût ne baisse.");
@@ -338,7 +338,7 @@ TEST(HtmlPage, SaysWhereDijkstrasCostsAreNotTheBestAsTheConsoleDoes) {
   m.names.names = {"Départ", "", "", "Trois"};
   const std::string page = page_of("moins_un.txt", dj, verification{}, m, drawn());
   EXPECT_EQ(data_of(page)["valeurs_negatives"]["liste"],
-            nlohmann::json::parse(R"(["sommet Trois : 0 au lieu de -1"])"));
+            nlohmann::json::parse(R"(["sommet Trois (3) : 0 au lieu de -1"])"));
 }
 
 // The view of every vertex after pass k, replayed from the changes of the
@@ -406,12 +406,13 @@ TEST(HtmlPage, KeepsItsScriptsWholeWhateverTheNamesHold) {
   const std::size_t script = page.find("id=\"donnees-etapes\"");
   EXPECT_EQ(page.substr(script, page.find("</script>", script) - script).find("\u2028"), std::string::npos);
   ASSERT_FALSE(data.is_discarded());
-  EXPECT_EQ(data["sommets"]["noms"], nlohmann::json(m.names.names));
-  EXPECT_EQ(data["etapes"][0]["phrase"], "Étape 0 : le départ </script><!-- est fixé, de coût 0.");
+  EXPECT_EQ(data["sommets"]["noms"],
+            nlohmann::json({"</script><!-- (0)", "a & b > c (1)", "ligne\u2028suivante (2)", "{depart} (3)"}));
+  EXPECT_EQ(data["sommets"]["noms_de"][3], "de {depart} (3)");
+  EXPECT_EQ(data["etapes"][0]["phrase"], "Étape 0 : le départ </script><!-- (0) est fixé, de coût 0.");
   EXPECT_EQ(data["etapes"].back()["phrase"],
-            "Étape 3 : on développe ligne\u2028suivante ; aucun coût ne baisse ; il ne reste aucun sommet à fixer. Le "
-            "sommet {depart} "
-            "n'est atteint par aucun chemin depuis </script><!--.");
+            "Étape 3 : on développe ligne\u2028suivante (2) ; aucun coût ne baisse ; il ne reste aucun sommet à "
+            "fixer. Le sommet {depart} (3) n'est atteint par aucun chemin depuis </script><!-- (0).");
 }
 
 TEST(HtmlPage, ListsThePassesOfAGraphTooWideForATable) {

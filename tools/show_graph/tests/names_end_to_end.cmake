@@ -52,7 +52,7 @@ add_show_graph_test(ShowGraph.DrawsTheTreeOfTheCitiesAtTheirPlaces DIRECTORY ${e
 add_show_graph_test(ShowGraph.WritesThePageOfTheCities NEEDS_GRAPHVIZ DIRECTORY ${examples} ${files_script}
   STDOUT ${data}/villes.out
   DEFINES -DHTML=${made}/villes.html -DHTML_VERTICES=128
-  "-DHTML_HOLDS=le départ Washington, DC est fixé;\"noms\":;\"Washington, DC\""
+  "-DHTML_HOLDS=le départ Washington, DC (101) est fixé;\"noms\":;\"Washington, DC (101)\""
   ARGS --html ${made}/villes.html --noms ${city_names} ${cities} 101)
 # The page and the console name a vertex whose cost by Dijkstra's method is
 # not the best one in the same words, names included.

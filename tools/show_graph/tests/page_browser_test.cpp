@@ -181,7 +181,7 @@ TEST(PageInBrowser, DrawsThePathOfTheVertexNamedInTheAddress) {
   // Before the last pass, the path is not known yet.
   const std::string early = dom_at(page, "#etape=1&sommet=4");
   EXPECT_EQ(early.find("class=\"node chemin\""), std::string::npos);
-  EXPECT_NE(early.find("Le meilleur chemin de 4 s'affiche à la dernière étape."), std::string::npos);
+  EXPECT_NE(early.find("Le meilleur chemin du sommet 4 s'affiche à la dernière étape."), std::string::npos);
   const std::string dom = dom_at(page, "#etape=5&sommet=4");
   std::set<std::size_t> on_path;
   for (const auto& [v, drawn] : drawn_vertices(dom)) {
@@ -196,7 +196,7 @@ TEST(PageInBrowser, DrawsThePathOfTheVertexNamedInTheAddress) {
     const std::string classes = attribute(dom.substr(at, dom.find('>', at) - at), "class");
     EXPECT_NE((" " + classes + " ").find(" chemin "), std::string::npos) << edge << classes;
   }
-  EXPECT_NE(dom.find("Chemin de 0 à 4 : 0 → 2 → 1 → 3 → 4, coût 11."), std::string::npos);
+  EXPECT_NE(dom.find("Chemin du sommet 0 au sommet 4 : 0 → 2 → 1 → 3 → 4, coût 11."), std::string::npos);
 }
 
 std::string file_bytes(const std::string& path) {

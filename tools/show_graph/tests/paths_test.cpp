@@ -38,12 +38,13 @@ TEST(CostAndPathLines, FollowEachCostByItsPath) {
   run_model m = make_run_model(dj, 0, {});
   m.names.names = {"Départ", "", "Deux"};
   const char* const loops = " Chemin : introuvable, les prédécesseurs forment une boucle qui ne mène pas au départ\n";
-  EXPECT_EQ(cost_and_path_lines(m, 0, 6), std::string(" Meilleurs chemin : 0 = 0\n Chemin : Départ\n"
-                                                      " Meilleurs chemin : 1 = 2\n Chemin : Départ -> 1\n"
-                                                      " Meilleurs chemin : 2 = 3\n Chemin : Départ -> 1 -> Deux\n"
-                                                      " Meilleurs chemin : 3 = -1\n"
-                                                      " Meilleurs chemin : 4 = -7\n") +
-                                              loops + " Meilleurs chemin : 5 = -2\n" + loops);
+  EXPECT_EQ(cost_and_path_lines(m, 0, 6),
+            std::string(" Meilleurs chemin : 0 = 0\n Chemin : Départ (0)\n"
+                        " Meilleurs chemin : 1 = 2\n Chemin : Départ (0) -> 1\n"
+                        " Meilleurs chemin : 2 = 3\n Chemin : Départ (0) -> 1 -> Deux (2)\n"
+                        " Meilleurs chemin : 3 = -1\n"
+                        " Meilleurs chemin : 4 = -7\n") +
+                loops + " Meilleurs chemin : 5 = -2\n" + loops);
   EXPECT_EQ(cost_and_path_lines(m, 3, 3), "");
   liberer(dj);
 }

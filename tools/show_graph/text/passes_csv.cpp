@@ -23,7 +23,7 @@ std::vector<std::string> passes_csv(const run_model& m) {
   };
   record(grid_heading(m), [](const std::string& text) { return text; });
   do {
-    record(grid_row(view), [](const grid_cell& cell) { return cell.text; });
+    record(grid_row(m, view), [](const grid_cell& cell) { return cell.text; });
   } while (next_pass(m, view));
   return lines;
 }

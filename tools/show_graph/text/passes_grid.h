@@ -39,8 +39,10 @@ struct grid_cell {
 // vertex (-1 included, as djikstra() prints it), "∞" before.
 std::string cost_text(int64_t cost, bool known);
 
-// A vertex chosen as the passes show it: "aucun" for none.
+// A vertex chosen as the passes show it: "aucun" for none; by its number,
+// or as vertex_label() names it in `m`.
 std::string chosen_text(int32_t v);
+std::string chosen_text(const run_model& m, int32_t v);
 
 // The vertex chosen, `chosen`, with the others as cheap (`others`, and
 // `more` past them) as an exam's key writes a tie: "2 (ou 3)", "2 (ou 3, 4,
@@ -52,19 +54,22 @@ std::string with_ties(const std::string& chosen, const std::vector<std::string>&
 inline constexpr std::size_t kGridColumnsBefore = 2;
 inline constexpr std::size_t kGridColumnsAfter = 1;
 
-// The heading of the table of `m`: "étape", "développé", each vertex's
-// number, "choisi".
+// The heading of the table of `m`: "étape", "développé", each vertex as
+// vertex_label() names it (its number, or its name and number), "choisi".
 std::vector<std::string> grid_heading(const run_model& m);
 
-// The row of the table for the pass `view` shows: the pass number, the
-// vertex expanded (empty at pass 0), a cell per vertex, then the vertex
-// chosen ("aucun" once none is left), with the others as cheap beside it
-// (tied_choices(), with_ties()). A vertex's cell holds its cost and
-// predecessor ("5 (2)"; the start's "0", its own), "∞" where no cost is
+// The row of the table of `m` for the pass `view` shows: the pass number,
+// the vertex expanded (empty at pass 0), a cell per vertex, then the vertex
+// chosen ("aucun" once none is left), these two as vertex_label() names
+// them, with the others as cheap beside the one chosen (tied_choices(),
+// with_ties()). A vertex's cell holds its cost and predecessor, which it
+// names, as the others as cheap, as its column's heading does ("5 (2)",
+// "5 (C)" with letters) or by the number the heading gives beside a name;
+// the start's "0", its own; "∞" where no cost is
 // known yet, "*" after it in the pass that chooses it, "↓" after it in a pass
 // where its cost falls though it is settled, and nothing in the other
 // passes after it was settled.
-std::vector<grid_cell> grid_row(const pass_view& view);
+std::vector<grid_cell> grid_row(const run_model& m, const pass_view& view);
 
 // The table of `m`: its heading, then a row per pass from pass 0; empty
 // where there is no pass. Takes a row per pass and a cell per vertex each:
@@ -76,6 +81,9 @@ struct passes_grid {
   bool lowered = false;    // some cell is marked lowered
   bool minus_one = false;  // some cell shows a cost of -1
   bool ties = false;       // some choice names others as cheap
+  // With names or letters, the legend's reading of a cell, its first with a
+  // predecessor ("85 (5) : coût 85, venu d'Avignon (5)"); empty without.
+  std::string example;
 };
 passes_grid grid_of_passes(const run_model& m);
 

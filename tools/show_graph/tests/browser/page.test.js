@@ -146,14 +146,14 @@ test("the exercise asks every pass of the sample, says why a wrong answer is wro
   assert.match(shown, /Étape 1 : on développe 0, de coût 0\./);
 
   // Pass 1: the falls right at once, then 1 clicked where 2 is cheaper.
-  assert.equal(await typeFalls(page, { 1: "4", 2: "1" }), "Juste : le coût de 1 baisse à 4 et celui de 2 à 1.");
+  assert.equal(await typeFalls(page, { 1: "4", 2: "1" }), "Juste : le coût du sommet 1 baisse à 4 et celui du sommet 2 à 1.");
   await page.click("#s1");
   assert.equal(await verdict(page), "Le sommet 1 coûte 4, mais un sommet atteint qui n'est pas fixé coûte moins : on fixe le moins cher.");
   await page.click("#s2");
   assert.equal(await hash(page), "#etape=1");
   // Pass 2: a cost that falls, to the wrong value; then a missing one.
-  assert.match(await typeFalls(page, { 1: "3", 3: "10" }), /^Le coût de 3 baisse bien, mais pas à 10 : il devient le coût de 2 plus la valeur de l'arc de 2 à 3\.$/);
-  assert.equal(await typeFalls(page, { 1: "3" }), "Un coût qui baisse manque : regardez chaque arc qui part de 2.");
+  assert.match(await typeFalls(page, { 1: "3", 3: "10" }), /^Le coût du sommet 3 baisse bien, mais pas à 10 : il devient le coût du sommet 2 plus la valeur de l'arc du sommet 2 au sommet 3\.$/);
+  assert.equal(await typeFalls(page, { 1: "3" }), "Un coût qui baisse manque : regardez chaque arc qui part du sommet 2.");
   assert.equal(await typeFalls(page, { 1: "x" }), "« x » n'est pas un coût : tapez un nombre entier, ou laissez la case vide.");
   await typeFalls(page, { 1: "3", 3: "9" });
   assert.ok(!(await text(page)).includes("11"));
@@ -163,7 +163,7 @@ test("the exercise asks every pass of the sample, says why a wrong answer is wro
   assert.equal(await hash(page), "#etape=2");
   // Pass 3: asks for the answer of the falls, then the choice right.
   await page.click('[data-reponse="baisses"]');
-  assert.equal(await verdict(page), "Réponse : en développant 1, le coût de 3 baisse à 8.");
+  assert.equal(await verdict(page), "Réponse : en développant 1, le coût du sommet 3 baisse à 8.");
   await page.click("#s3");
   // Pass 4, and pass 5, where a cost that does not fall is typed.
   await typeFalls(page, { 4: "11" });
@@ -171,7 +171,7 @@ test("the exercise asks every pass of the sample, says why a wrong answer is wro
   assert.equal(await hash(page), "#etape=4");
   assert.equal(
     await typeFalls(page, { 0: "12" }),
-    "Le coût de 0 ne baisse pas : le chemin par 4 coûte 11 + 1 = 12, pas moins que son coût 0."
+    "Le coût du sommet 0 ne baisse pas : le chemin par 4 coûte 11 + 1 = 12, pas moins que son coût 0."
   );
   await typeFalls(page, {});
   await page.click("#s0");
@@ -195,7 +195,7 @@ test("the exercise states the rule of equal costs, and names the vertices that n
   await page.click("#s2");
   assert.equal(
     await verdict(page),
-    "Le sommet 2 coûte 2, autant qu'un sommet de plus petit numéro qui n'est pas fixé : à coût égal, on fixe le plus petit numéro."
+    "Le sommet 2 coûte 2, autant que le sommet 1, de plus petit numéro : à coût égal, on fixe le plus petit numéro."
   );
   await page.click("#s3");
   assert.equal(await verdict(page), "Le sommet 3 n'a pas encore de coût (–) : aucun chemin connu n'y mène, on ne peut pas le fixer.");
@@ -204,7 +204,7 @@ test("the exercise states the rule of equal costs, and names the vertices that n
   // Opened at a pass, the exercise goes on from there.
   await page.goto("file://" + file + "#etape=2");
   await page.reload();
-  assert.equal(await typeFalls(page, { 1: "7" }), "Le coût de 1 ne baisse pas : le chemin par 2 coûte 2 + 5 = 7, pas moins que son coût 2.");
+  assert.equal(await typeFalls(page, { 1: "7" }), "Le coût du sommet 1 ne baisse pas : le chemin par 2 coûte 2 + 5 = 7, pas moins que son coût 2.");
   await typeFalls(page, {});
   await page.click("[data-aucun]");
   assert.match(await text(page), /Le sommet 3 n'est atteint par aucun chemin depuis 0\./);
@@ -215,39 +215,39 @@ test("the exercise states the rule of equal costs, and names the vertices that n
 test("on a map with names, the exercise names its vertices as the drawing does", async function () {
   const file = writePage(env.DATA, "egalite.txt", "egalite_noms.html", ["--exercice", "--noms", "egalite_noms.txt"]);
   const page = await open(file);
-  assert.match(await text(page), /Étape 1 : on développe Arles, de coût 0\./);
+  assert.match(await text(page), /Étape 1 : on développe Arles \(0\), de coût 0\./);
   assert.deepEqual(await page.$$eval(".saisies label span", (spans) => spans.map((s) => s.textContent)), [
-    "Arles",
-    "Bourges",
-    "Colmar & Sélestat",
-    "Dax",
+    "Arles (0)",
+    "Bourges (1)",
+    "Colmar & Sélestat (2)",
+    "Dax (3)",
   ]);
   assert.equal(
     await page.$eval('.saisies input[data-sommet="2"]', (i) => i.getAttribute("aria-label")),
-    "nouveau coût du sommet Colmar & Sélestat"
+    "nouveau coût du sommet Colmar & Sélestat (2)"
   );
-  assert.equal(await typeFalls(page, { 3: "2" }), "Le coût de Dax ne baisse pas : aucun arc ne va de Arles à Dax.");
-  assert.equal(await typeFalls(page, { 1: "2", 2: "2" }), "Juste : le coût de Bourges baisse à 2 et celui de Colmar & Sélestat à 2.");
+  assert.equal(await typeFalls(page, { 3: "2" }), "Le coût de Dax (3) ne baisse pas : aucun arc ne va d'Arles (0) à Dax (3).");
+  assert.equal(await typeFalls(page, { 1: "2", 2: "2" }), "Juste : le coût de Bourges (1) baisse à 2 et celui de Colmar & Sélestat (2) à 2.");
   await page.click("#s2");
-  assert.match(await verdict(page), /^Le sommet Colmar & Sélestat coûte 2, autant qu'un sommet de plus petit numéro/);
+  assert.match(await verdict(page), /^Le sommet Colmar & Sélestat \(2\) coûte 2, autant que Bourges \(1\), de plus petit numéro/);
   await page.click('[data-reponse="choix"]');
-  assert.equal(await verdict(page), "Réponse : on fixe Bourges, le sommet atteint non fixé le moins cher (le plus petit numéro à coût égal).");
+  assert.equal(await verdict(page), "Réponse : on fixe Bourges (1), le sommet atteint non fixé le moins cher (le plus petit numéro à coût égal).");
   await page.goto("file://" + file + "#etape=2");
   await page.reload();
   assert.equal(
     await typeFalls(page, { 1: "7" }),
-    "Le coût de Bourges ne baisse pas : le chemin par Colmar & Sélestat coûte 2 + 5 = 7, pas moins que son coût 2."
+    "Le coût de Bourges (1) ne baisse pas : le chemin par Colmar & Sélestat (2) coûte 2 + 5 = 7, pas moins que son coût 2."
   );
   await typeFalls(page, {});
   await page.click("[data-aucun]");
-  assert.match(await text(page), /Le sommet Dax n'est atteint par aucun chemin depuis Arles\./);
+  assert.match(await text(page), /Le sommet Dax \(3\) n'est atteint par aucun chemin depuis Arles \(0\)\./);
   // Clicked at the end, the vertex that no path reaches is said in the
   // words of the last pass, and a screen reader names it as the boxes do.
   await page.click("#s3");
   const chosen = await page.$eval(".chemin-choisi", (e) => e.textContent);
-  assert.equal(chosen, "Le sommet Dax n'est atteint par aucun chemin depuis Arles.");
+  assert.equal(chosen, "Le sommet Dax (3) n'est atteint par aucun chemin depuis Arles (0).");
   assert.ok((await page.$eval(".resume-etape", (e) => e.textContent)).endsWith(" " + chosen));
-  assert.equal(await page.$eval("#s2", (g) => g.getAttribute("aria-label")), "sommet Colmar & Sélestat");
+  assert.equal(await page.$eval("#s2", (g) => g.getAttribute("aria-label")), "sommet Colmar & Sélestat (2)");
   await page.close();
 });
 
@@ -260,16 +260,16 @@ test("with names, the page says of negative values what standard error says, wor
   assert.equal(run.status, 0, run.stderr);
   const words = /le meilleur : (sommet [^\n]*) \(show_graph/.exec(run.stderr);
   assert.ok(words, run.stderr);
-  assert.equal(words[1], "sommet Trois : 2 au lieu de 1");
+  assert.equal(words[1], "sommet Trois (3) : 2 au lieu de 1");
   const page = await open(file);
   await page.keyboard.press("End");
   assert.deepEqual(await page.$$eval("section.negatif li", (items) => items.map((li) => li.textContent)), [words[1]]);
   // A name with markup is shown as it is written.
   assert.deepEqual(await page.$$eval(".tableau-couts th[scope=row]", (cells) => cells.map((th) => th.textContent)), [
-    "Départ",
-    "Un & <deux>",
+    "Départ (0)",
+    "Un & <deux> (1)",
     "2",
-    "Trois",
+    "Trois (3)",
   ]);
   await page.close();
 });
