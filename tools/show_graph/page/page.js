@@ -25,15 +25,18 @@
   // The vertices `vertices` ({slot: vertex}) as the slots of a template
   // name them: {slot} by its name, {de_slot} and {a_slot} after "de" and
   // "à" as French writes them, which the data gives beside the names.
-  const afterDe = data.sommets.noms_de || names;
-  const afterA = data.sommets.noms_a || names;
+  // Without names, the data gives their templates instead.
+  function after(column, template, v) {
+    if (column) return column[v];
+    return template ? filled(template, { numero: names[v] }) : names[v];
+  }
   function vertexSlots(vertices) {
     const slots = {};
     Object.keys(vertices).forEach(function (slot) {
       const v = vertices[slot];
       slots[slot] = names[v];
-      slots["de_" + slot] = afterDe[v];
-      slots["a_" + slot] = afterA[v];
+      slots["de_" + slot] = after(data.sommets.noms_de, said.de_numero, v);
+      slots["a_" + slot] = after(data.sommets.noms_a, said.a_numero, v);
     });
     return slots;
   }

@@ -1,5 +1,6 @@
 #include "page/page_data.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -56,14 +57,22 @@ json vertices_table(const run_model& m) {
   json paths = column(n);
   for (std::size_t v = 0; v < n; ++v) {
     names.push_back(vertex_label(m, v));
-    after_de.push_back(vertex_phrase(m, v, french_link::de));
-    after_a.push_back(vertex_phrase(m, v, french_link::a));
+    if (!m.names.names.empty()) {
+      after_de.push_back(vertex_phrase(m, v, french_link::de));
+      after_a.push_back(vertex_phrase(m, v, french_link::a));
+    }
     paths.push_back(path_state_name(m.path_states[v]));
   }
   json table = json::object();
   table["noms"] = std::move(names);
-  table["noms_de"] = std::move(after_de);
-  table["noms_a"] = std::move(after_a);
+  // Without a name, the script makes these from the templates "de_numero"
+  // and "a_numero": a large graph's page does not hold them twice.
+  const bool named =
+      std::any_of(m.names.names.begin(), m.names.names.end(), [](const std::string& s) { return !s.empty(); });
+  if (named) {
+    table["noms_de"] = std::move(after_de);
+    table["noms_a"] = std::move(after_a);
+  }
   if (has_places(m) && m.names.places.size() == n) {
     json x = column(n);
     json y = column(n);

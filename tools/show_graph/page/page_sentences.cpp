@@ -118,6 +118,8 @@ std::string listed(const std::vector<std::string>& items) {
 const std::vector<page_template>& page_templates() {
   static const std::vector<page_template> templates = {
       {"sommet", "sommet {sommet}"},
+      {"de_numero", "du sommet {numero}"},
+      {"a_numero", "au sommet {numero}"},
       {"sans_cout", kNoCost},
       {"entre_sommets", kPathSeparator},
       {"chemin", "Chemin {de_depart} {a_sommet} : {chemin}, coût {cout}."},
