@@ -21,10 +21,13 @@ round_row first_row(const cost_rounds& r) {
 void find_cycle(cost_rounds& r, const round_row& row, const std::vector<int32_t>& arc_of, const graphe& dj,
                 int32_t from) {
   int32_t v = from;
-  // A walk back of n steps ends on the cycle.
-  for (std::size_t step = 0; step < r.vertices; ++step) v = row.prec[static_cast<std::size_t>(v)];
+  // A walk back of n steps ends on the cycle: a vertex that still falls at
+  // row n has no walk of fewer arcs back to the start.
+  for (std::size_t step = 0; step < r.vertices && v >= 0; ++step) v = row.prec[static_cast<std::size_t>(v)];
+  if (v < 0) return;
   std::vector<int32_t> back{v};
-  for (int32_t u = row.prec[static_cast<std::size_t>(v)]; u != v; u = row.prec[static_cast<std::size_t>(u)]) {
+  for (int32_t u = row.prec[static_cast<std::size_t>(v)]; u != v && u >= 0 && back.size() <= r.vertices;
+       u = row.prec[static_cast<std::size_t>(u)]) {
     back.push_back(u);
   }
   // Walked back, the cycle runs the other way.
@@ -36,6 +39,12 @@ void find_cycle(cost_rounds& r, const round_row& row, const std::vector<int32_t>
   for (std::size_t i = 0; i < back.size(); ++i) {
     const int32_t next = back[(i + 1) % back.size()];
     const int32_t arc = arc_of[static_cast<std::size_t>(next)];
+    if (arc < 0) {
+      r.cycle.clear();
+      r.cycle_arcs.clear();
+      r.cycle_value = 0;
+      return;
+    }
     r.cycle_arcs.push_back(arc);
     r.cycle_value += dj.Val[static_cast<std::size_t>(arc)];
   }
