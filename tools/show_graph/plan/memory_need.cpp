@@ -91,6 +91,12 @@ pass_counts pass_counts_of(const run_model& m) {
   pass_counts counts;
   counts.passes = m.passes.size();
   for (const etape& e : m.passes) counts.falls += e.baisses.size();
+  // Bellman-Ford's rounds take a row of the forms each, as a pass does, and
+  // their falls are kept as Dijkstra's are.
+  if (m.rounds) {
+    counts.passes = std::max<uint64_t>(counts.passes, m.rounds->rounds.size());
+    for (const cost_round& r : m.rounds->rounds) counts.falls += r.falls.size();
+  }
   return counts;
 }
 

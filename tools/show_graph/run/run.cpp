@@ -210,12 +210,11 @@ std::vector<std::string> passes_lines(const run_model& m, passes_form form, std:
 // The lines of Bellman-Ford's rounds of `m` in the form `form`, a table cut
 // at `width`.
 std::vector<std::string> rounds_lines(const run_model& m, passes_form form, std::size_t width) {
-  const passes_grid grid = grid_of_rounds(m);
   switch (form) {
-    case passes_form::table: return grid_table(grid, rounds_legend(m), width);
-    case passes_form::csv: return grid_csv(grid);
-    case passes_form::markdown: return grid_markdown(grid, rounds_legend(m));
-    case passes_form::latex: return grid_latex(grid, rounds_legend(m), "les tours de Bellman-Ford");
+    case passes_form::table: return grid_table(grid_of_rounds(m), rounds_legend(m), width);
+    case passes_form::csv: return rounds_csv(m);
+    case passes_form::markdown: return grid_markdown(grid_of_rounds(m), rounds_legend(m));
+    case passes_form::latex: return grid_latex(grid_of_rounds(m), rounds_legend(m), "les tours de Bellman-Ford");
     case passes_form::list: return {rounds_list(m)};
     case passes_form::none: break;
   }

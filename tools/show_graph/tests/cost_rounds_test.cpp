@@ -149,6 +149,7 @@ TEST(CostRounds, HaveTheSameCellsInEveryForm) {
   EXPECT_EQ(grid.rows[2][3].text, "0 (2)↓");
   EXPECT_EQ(grid.rows[4][1].text, "aucun");
   const std::vector<std::string> csv = grid_csv(grid);
+  EXPECT_EQ(rounds_csv(m), csv);
   const std::vector<std::string> markdown = grid_markdown(grid, rounds_legend(m));
   ASSERT_EQ(csv.size(), grid.rows.size() + 1);
   for (std::size_t r = 0; r < grid.rows.size(); ++r) {

@@ -1,5 +1,7 @@
 #include "text/rounds_grid.h"
 
+#include "text/passes_csv.h"
+
 namespace {
 
 const char* const kRoundLine = "tour k : le meilleur coût par au plus k arcs, calculé du tour k - 1 seul";
@@ -29,20 +31,28 @@ std::string falls_text(const round_row& row) {
 
 }  // namespace
 
+std::vector<std::string> rounds_heading(const run_model& m) {
+  std::vector<std::string> heading{"tour", "baissent"};
+  for (std::size_t v = 0; m.rounds && v < m.rounds->vertices; ++v) heading.push_back(vertex_label(m, v));
+  return heading;
+}
+
+std::vector<grid_cell> rounds_row(const cost_rounds& r, const round_row& row) {
+  std::vector<grid_cell> cells{grid_cell{std::to_string(row.round)}, grid_cell{falls_text(row)}};
+  cells.reserve(r.vertices + 2);
+  for (std::size_t v = 0; v < r.vertices; ++v) cells.push_back(round_cell(r, row, v));
+  return cells;
+}
+
 passes_grid grid_of_rounds(const run_model& m) {
   passes_grid grid;
   if (!m.rounds || m.rounds->rounds.empty()) return grid;
   const cost_rounds& r = *m.rounds;
-  grid.heading = {"tour", "baissent"};
-  for (std::size_t v = 0; v < r.vertices; ++v) grid.heading.push_back(vertex_label(m, v));
+  grid.heading = rounds_heading(m);
   round_row row = row_of(r, 0);
   do {
-    std::vector<grid_cell> cells{grid_cell{std::to_string(row.round)}, grid_cell{falls_text(row)}};
-    for (std::size_t v = 0; v < r.vertices; ++v) {
-      cells.push_back(round_cell(r, row, v));
-      grid.no_cost = grid.no_cost || row.prec[v] < 0;
-    }
-    grid.rows.push_back(std::move(cells));
+    grid.rows.push_back(rounds_row(r, row));
+    for (std::size_t v = 0; v < r.vertices; ++v) grid.no_cost = grid.no_cost || row.prec[v] < 0;
   } while (next_row(r, row));
   return grid;
 }
@@ -51,8 +61,9 @@ std::vector<std::string> rounds_legend(const run_model& m) {
   std::vector<std::string> lines;
   if (!m.rounds || m.rounds->rounds.empty()) return lines;
   const cost_rounds& r = *m.rounds;
-  const passes_grid grid = grid_of_rounds(m);
-  lines.emplace_back(std::string(grid.no_cost ? "∞ : pas encore de coût ; " : "") + "5 (2) : coût 5, venu du sommet 2");
+  // Row 0 has every vertex but the start without a cost.
+  const bool no_cost = r.vertices > 1;
+  lines.emplace_back(std::string(no_cost ? "∞ : pas encore de coût ; " : "") + "5 (2) : coût 5, venu du sommet 2");
   lines.emplace_back(kRoundLine);
   lines.emplace_back(kFallLine);
   const std::string last = std::to_string(r.rounds.size());
@@ -72,4 +83,20 @@ std::string rounds_cycle_line(const run_model& m) {
   std::string text = "cycle négatif : ";
   for (const int32_t v : m.rounds->cycle) text += vertex_label(m, v) + " -> ";
   return text + vertex_label(m, m.rounds->cycle.front()) + ", de valeur " + std::to_string(m.rounds->cycle_value);
+}
+
+std::vector<std::string> rounds_csv(const run_model& m) {
+  std::vector<std::string> lines;
+  if (!m.rounds || m.rounds->rounds.empty()) return lines;
+  const auto record = [&lines](const auto& fields, const auto& text_of) {
+    std::string line;
+    for (std::size_t c = 0; c < fields.size(); ++c) line += (c > 0 ? "," : "") + csv_field(text_of(fields[c]));
+    lines.push_back(line + kCsvRecordEnd);
+  };
+  record(rounds_heading(m), [](const std::string& text) { return text; });
+  round_row row = row_of(*m.rounds, 0);
+  do {
+    record(rounds_row(*m.rounds, row), [](const grid_cell& cell) { return cell.text; });
+  } while (next_row(*m.rounds, row));
+  return lines;
 }

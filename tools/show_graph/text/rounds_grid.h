@@ -22,12 +22,21 @@
 // this round. Empty where there are no rounds.
 passes_grid grid_of_rounds(const run_model& m);
 
+// The heading of that table, and its row for the row `row` of the rounds
+// `r`: what grid_of_rounds() holds, a row at a time.
+std::vector<std::string> rounds_heading(const run_model& m);
+std::vector<grid_cell> rounds_row(const cost_rounds& r, const round_row& row);
+
 // The legend of the table of the rounds of `m`, each line at most 80
 // characters: what "∞" and the cells say, what a round computes, the mark of
 // a fall, and how the rounds ended: settled at a round equal to the one
 // before, or still falling at round n, with the cycle of negative total
 // found. Empty without rounds.
 std::vector<std::string> rounds_legend(const run_model& m);
+
+// The table of the rounds of `m` as CSV, the records of grid_csv() made a
+// row at a time, without the whole table.
+std::vector<std::string> rounds_csv(const run_model& m);
 
 // The line that names the cycle of negative total the rounds of `m` found,
 // "cycle négatif : 1 -> 2 -> 1, de valeur -4", its vertices as the outputs
