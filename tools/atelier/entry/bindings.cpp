@@ -13,4 +13,6 @@ EMSCRIPTEN_BINDINGS(atelier) {
   emscripten::function("moduleLines", &workshop_module_lines);
   emscripten::function("drawing", &workshop_drawing);
   emscripten::function("page", &workshop_html);
+  emscripten::function("graph", &workshop_graph);
+  emscripten::function("description", &workshop_description);
 }

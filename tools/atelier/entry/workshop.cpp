@@ -1,10 +1,14 @@
 #include "entry/workshop.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "drawing/dot_drawing.h"
 #include "main.h"
@@ -89,6 +93,33 @@ bool start_inside(const graphe& dj, int32_t start) { return start >= 0 && start 
 // Whether show_graph draws the whole of `dj`.
 bool drawable(const graphe& dj) { return dj.nbSommets <= kMaxDrawnVertices && drawn_arcs(dj) <= kMaxDrawnArcs; }
 
+// JSON text of `j`, a text that is not UTF-8 written with U+FFFD in its
+// place rather than refused.
+std::string dumped(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+// The member `key` of `j` where it is an integer of 32 bits.
+std::optional<int32_t> int32_of(const nlohmann::json& j, const char* key) {
+  const auto field = j.find(key);
+  if (field == j.end() || !field->is_number_integer()) return std::nullopt;
+  const auto wide = field->get<int64_t>();
+  if (wide < INT32_MIN || wide > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(wide);
+}
+
+// The member `key` of `j` into `out` where it is an array of integers of
+// 32 bits.
+bool int32s_of(const nlohmann::json& j, const char* key, std::vector<int32_t>& out) {
+  const auto field = j.find(key);
+  if (field == j.end() || !field->is_array()) return false;
+  for (const nlohmann::json& item : *field) {
+    if (!item.is_number_integer()) return false;
+    const auto wide = item.get<int64_t>();
+    if (wide < INT32_MIN || wide > INT32_MAX) return false;
+    out.push_back(static_cast<int32_t>(wide));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string workshop_findings(const std::string& text, const std::string& file, const std::string& names,
@@ -163,4 +194,56 @@ workshop_page workshop_html(const std::string& text, const std::string& file, co
   page.html = html_page(m, drawing, exercise ? page_kind::exercise : page_kind::demonstration,
                         dj.nbSommets <= kMaxTableVertices ? page_layout::table : page_layout::list);
   return page;
+}
+
+std::string workshop_graph(const std::string& text, const std::string& names) {
+  graphe dj;
+  read_text(dj, text);
+  std::istringstream words(text);
+  std::string label;
+  words >> label;
+  const int32_t n = std::max(dj.nbSommets, 0);
+  names_reading r = read_names(names, n);
+  std::vector<std::string> shown(static_cast<std::size_t>(n));
+  if (r.found == 0) {
+    for (std::size_t v = 0; v < r.names.names.size() && v < shown.size(); ++v) shown[v] = r.names.names[v];
+  }
+  const nlohmann::json graph = {{"etiquette", label},     {"sommets", n},      {"noms", shown},
+                                {"initiaux", dj.Initial}, {"valeurs", dj.Val}, {"terminaux", dj.Term}};
+  return dumped(graph);
+}
+
+std::string workshop_description(const std::string& graph) {
+  const nlohmann::json parsed = nlohmann::json::parse(graph, nullptr, false);
+  nlohmann::json files = {{"texte", ""}, {"noms", ""}};
+  std::vector<int32_t> initial;
+  std::vector<int32_t> value;
+  std::vector<int32_t> term;
+  std::vector<std::string> shown;
+  if (!parsed.is_object() || !int32_of(parsed, "sommets") || !int32s_of(parsed, "initiaux", initial) ||
+      !int32s_of(parsed, "valeurs", value) || !int32s_of(parsed, "terminaux", term) || initial.size() != value.size() ||
+      initial.size() != term.size()) {
+    return dumped(files);
+  }
+  const auto n = *int32_of(parsed, "sommets");
+  const auto label_field = parsed.find("etiquette");
+  std::string label = label_field != parsed.end() && label_field->is_string() ? label_field->get<std::string>() : "";
+  if (label.empty() || label.find_first_of(" \t\r\n") != std::string::npos) label = "atelier";
+  std::string text = label + " " + std::to_string(n) + "\nnb_arc " + std::to_string(initial.size()) + "\ngraphe\n";
+  for (std::size_t k = 0; k < initial.size(); ++k) {
+    text += std::to_string(initial[k]) + " " + std::to_string(value[k]) + " " + std::to_string(term[k]) + "\n";
+  }
+  files["texte"] = text + "FIN\n";
+  std::string lines;
+  const auto names_field = parsed.find("noms");
+  if (names_field != parsed.end() && names_field->is_array()) {
+    for (std::size_t v = 0; v < names_field->size(); ++v) {
+      const nlohmann::json& name = (*names_field)[v];
+      if (name.is_string() && !name.get<std::string>().empty()) {
+        lines += std::to_string(v) + "\t" + name.get<std::string>() + "\n";
+      }
+    }
+  }
+  files["noms"] = lines;
+  return dumped(files);
 }

@@ -51,3 +51,22 @@ std::string workshop_drawing(const std::string& text, const std::string& names, 
 // in the names.
 workshop_page workshop_html(const std::string& text, const std::string& file, const std::string& names,
                             const std::string& names_file, int32_t start, const std::string& svg, bool exercise);
+
+// workshop_graph()
+//
+// The graph of `text` and its names `names` as the page's drawing shows it,
+// in JSON: {"etiquette": the file's first word, "sommets": the vertex count
+// (0 where it is not above 0), "noms": per vertex its name, "" for none,
+// "initiaux", "valeurs", "terminaux": per arc read, in file order}. Names
+// with mistakes are left out.
+std::string workshop_graph(const std::string& text, const std::string& names);
+
+// workshop_description()
+//
+// The description file and the names file of the graph `graph`, JSON of
+// the form workshop_graph() gives, as {"texte": ..., "noms": ...}: "LABEL
+// N", "nb_arc M", "graphe", a line "initial value terminal" per arc, "FIN",
+// each line ended by LF, so that lecture() reads back the same graph; and a
+// line "V<TAB>NAME" per vertex named, nothing where none is. Where `graph`
+// is no such JSON, {"texte": "", "noms": ""}.
+std::string workshop_description(const std::string& graph);

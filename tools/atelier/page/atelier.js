@@ -20,6 +20,13 @@
   const refusal = document.getElementById("refus");
   const frame = document.getElementById("page");
   const linkText = document.getElementById("lien-texte");
+  const board = document.getElementById("planche");
+  const roadsLayer = document.getElementById("routes");
+  const townsLayer = document.getElementById("villes");
+  const roadValue = document.getElementById("valeur-route");
+  const bothWays = document.getElementById("deux-sens");
+  const townName = document.getElementById("nom-ville");
+  const svgNS = "http://www.w3.org/2000/svg";
 
   // What the page shows, all of it: the texts of both files, their names,
   // the start, the kind of page, and whether a click on the drawing picks
@@ -32,6 +39,11 @@
     start: 0,
     exercise: false,
     picking: false,
+    // The drawing one edits: where each town lies in it, what a click does
+    // there, and the first town of a road under way (-1 for none).
+    places: [],
+    mode: "ville",
+    from: -1,
   };
 
   let atelier = null;
@@ -161,6 +173,209 @@
     if (page.html !== "") frame.srcdoc = page.html.replace("<head>", '<head>\n<base href="about:srcdoc">');
   }
 
+  // The graph of the texts as the module reads them: its vertex count, its
+  // names and its arcs, which the drawing shows.
+  function graphOf() {
+    return JSON.parse(atelier.graph(state.text, state.names));
+  }
+
+  // Writes the graph `g` back as the texts of both files, then shows them.
+  function edited(g) {
+    const files = JSON.parse(atelier.description(JSON.stringify(g)));
+    state.text = files.texte;
+    state.names = files.noms;
+    state.from = -1;
+    render();
+  }
+
+  // A place for each town that has none: round the middle of the board.
+  function placeTowns(n) {
+    for (let v = state.places.length; v < n; ++v) {
+      const angle = (2 * Math.PI * v) / Math.max(n, 6) - Math.PI / 2;
+      state.places.push({ x: 240 + 190 * Math.cos(angle), y: 150 + 115 * Math.sin(angle) });
+    }
+  }
+
+  function element(name, attributes, parent) {
+    const e = document.createElementNS(svgNS, name);
+    Object.keys(attributes).forEach(function (a) {
+      e.setAttribute(a, String(attributes[a]));
+    });
+    parent.appendChild(e);
+    return e;
+  }
+
+  // The towns and roads of `g` on the board: a road given both ways with one
+  // value is one line with a head at each end; two values, two lines apart.
+  function renderBoard(g) {
+    const n = g.sommets;
+    placeTowns(n);
+    roadsLayer.replaceChildren();
+    townsLayer.replaceChildren();
+    const drawn = new Set();
+    const radius = 15;
+    for (let k = 0; k < g.initiaux.length; ++k) {
+      const a = g.initiaux[k];
+      const b = g.terminaux[k];
+      if (drawn.has(k) || a < 0 || b < 0 || a >= n || b >= n) continue;
+      drawn.add(k);
+      let back = -1;
+      for (let j = 0; j < g.initiaux.length; ++j) {
+        if (!drawn.has(j) && g.initiaux[j] === b && g.terminaux[j] === a && g.valeurs[j] === g.valeurs[k] && a !== b) {
+          back = j;
+          break;
+        }
+      }
+      if (back >= 0) drawn.add(back);
+      const road = element("g", { class: "route", "data-arcs": back >= 0 ? k + " " + back : String(k) }, roadsLayer);
+      const p = state.places[a];
+      const q = state.places[b];
+      if (a === b) {
+        element("circle", { cx: p.x, cy: p.y - radius - 8, r: 9, fill: "none", stroke: "currentColor" }, road);
+        element("text", { x: p.x, y: p.y - radius - 24 }, road).textContent = String(g.valeurs[k]);
+        continue;
+      }
+      const length = Math.hypot(q.x - p.x, q.y - p.y) || 1;
+      const ux = (q.x - p.x) / length;
+      const uy = (q.y - p.y) / length;
+      // Two roads between the same towns, one each way, lie apart.
+      const opposite = back < 0 && g.initiaux.some(function (x, j) {
+        return x === b && g.terminaux[j] === a;
+      });
+      const shift = opposite ? 5 : 0;
+      const line = {
+        x1: p.x + ux * radius - uy * shift,
+        y1: p.y + uy * radius + ux * shift,
+        x2: q.x - ux * radius - uy * shift,
+        y2: q.y - uy * radius + ux * shift,
+      };
+      element("line", Object.assign({ class: "prise" }, line), road);
+      const shown = element("line", Object.assign({ "marker-end": "url(#pointe)" }, line), road);
+      if (back >= 0) shown.setAttribute("marker-start", "url(#pointe)");
+      element("text", { x: (line.x1 + line.x2) / 2 - uy * 9, y: (line.y1 + line.y2) / 2 + ux * 9 }, road).textContent = String(
+        g.valeurs[k]
+      );
+    }
+    for (let v = 0; v < n; ++v) {
+      const town = element("g", { class: "ville" + (v === state.from ? " choisie" : ""), "data-sommet": v }, townsLayer);
+      town.setAttribute("transform", "translate(" + state.places[v].x + " " + state.places[v].y + ")");
+      element("circle", { r: radius }, town);
+      element("text", {}, town).textContent = g.noms[v] !== "" ? g.noms[v] : String(v);
+    }
+    document.querySelectorAll("[data-mode]").forEach(function (b) {
+      b.setAttribute("aria-pressed", String(b.getAttribute("data-mode") === state.mode));
+    });
+  }
+
+  // The point of the board under a pointer event.
+  function boardPoint(event) {
+    const point = board.createSVGPoint();
+    point.x = event.clientX;
+    point.y = event.clientY;
+    return point.matrixTransform(board.getScreenCTM().inverse());
+  }
+
+  // What a click or a drag on the board does, in each mode.
+  function listenBoard() {
+    let dragged = -1;
+    board.addEventListener("pointerdown", function (event) {
+      const town = event.target.closest(".ville");
+      const road = event.target.closest(".route");
+      const g = graphOf();
+      if (town !== null) {
+        const v = Number(town.getAttribute("data-sommet"));
+        if (state.mode === "deplacer") {
+          dragged = v;
+          board.setPointerCapture(event.pointerId);
+        } else if (state.mode === "route") {
+          if (state.from < 0) {
+            state.from = v;
+            renderBoard(g);
+          } else {
+            const value = Math.trunc(Number(roadValue.value)) || 0;
+            const from = state.from;
+            g.initiaux.push(from);
+            g.valeurs.push(value);
+            g.terminaux.push(v);
+            if (bothWays.checked && from !== v) {
+              g.initiaux.push(v);
+              g.valeurs.push(value);
+              g.terminaux.push(from);
+            }
+            edited(g);
+          }
+        } else if (state.mode === "renommer") {
+          while (g.noms.length < g.sommets) g.noms.push("");
+          g.noms[v] = townName.value.trim();
+          edited(g);
+        } else if (state.mode === "supprimer") {
+          const kept = { etiquette: g.etiquette, sommets: g.sommets - 1, noms: [], initiaux: [], valeurs: [], terminaux: [] };
+          g.initiaux.forEach(function (a, k) {
+            const b = g.terminaux[k];
+            if (a === v || b === v) return;
+            kept.initiaux.push(a > v ? a - 1 : a);
+            kept.valeurs.push(g.valeurs[k]);
+            kept.terminaux.push(b > v ? b - 1 : b);
+          });
+          kept.noms = g.noms.filter(function (x, u) {
+            return u !== v;
+          });
+          state.places.splice(v, 1);
+          edited(kept);
+        }
+        return;
+      }
+      if (road !== null) {
+        const arcs = road.getAttribute("data-arcs").split(" ").map(Number);
+        if (state.mode === "valeur") {
+          const value = Math.trunc(Number(roadValue.value)) || 0;
+          arcs.forEach(function (k) {
+            g.valeurs[k] = value;
+          });
+          edited(g);
+        } else if (state.mode === "supprimer") {
+          ["initiaux", "valeurs", "terminaux"].forEach(function (column) {
+            g[column] = g[column].filter(function (x, k) {
+              return arcs.indexOf(k) < 0;
+            });
+          });
+          edited(g);
+        }
+        return;
+      }
+      if (state.mode === "ville") {
+        const point = boardPoint(event);
+        state.places.length = g.sommets;
+        placeTowns(g.sommets);
+        state.places.push({ x: point.x, y: point.y });
+        g.sommets += 1;
+        if (g.etiquette === "") g.etiquette = "atelier";
+        edited(g);
+      } else if (state.from >= 0) {
+        state.from = -1;
+        renderBoard(g);
+      }
+    });
+    board.addEventListener("pointermove", function (event) {
+      if (dragged < 0) return;
+      const point = boardPoint(event);
+      state.places[dragged] = { x: Math.max(15, Math.min(465, point.x)), y: Math.max(15, Math.min(285, point.y)) };
+      renderBoard(graphOf());
+    });
+    const drop = function () {
+      dragged = -1;
+    };
+    board.addEventListener("pointerup", drop);
+    board.addEventListener("pointercancel", drop);
+    document.querySelectorAll("[data-mode]").forEach(function (b) {
+      b.addEventListener("click", function () {
+        state.mode = b.getAttribute("data-mode");
+        state.from = -1;
+        renderBoard(graphOf());
+      });
+    });
+  }
+
   // Draws the whole page from the state.
   function render() {
     if (text.value !== state.text) text.value = state.text;
@@ -172,6 +387,7 @@
     exercise.checked = state.exercise;
     pickStart.setAttribute("aria-pressed", String(state.picking));
     renderFindings();
+    renderBoard(graphOf());
     renderPage();
     const shared = address();
     if (window.location.hash !== shared) history.replaceState(null, "", shared);
@@ -244,6 +460,7 @@
   }
 
   function listen() {
+    listenBoard();
     text.addEventListener("input", function () {
       state.text = text.value;
       renderSoon();

@@ -104,6 +104,56 @@ test("a file dropped on the page shows its findings as --verifier words them, ea
   assert.equal(framed, "fautes.txt");
 });
 
+test("a graph drawn by clicks is written as its description and names files", async function () {
+  await frameLoadedAfter(async function () {
+    await page.$eval("#texte", function (box) {
+      box.value = "";
+      box.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+  });
+  // A click at x, y of the board's 480 by 300 units, wherever the page has
+  // scrolled it.
+  const clickAt = async function (t) {
+    await page.$eval("#planche", (b) => b.scrollIntoView({ block: "nearest" }));
+    const box = await (await page.$("#planche")).boundingBox();
+    await page.mouse.click(box.x + (t[0] * box.width) / 480, box.y + (t[1] * box.height) / 300);
+  };
+  const towns = [
+    [80, 80],
+    [400, 80],
+    [240, 240],
+  ];
+  await page.click("[data-mode='ville']");
+  for (const t of towns) await clickAt(t);
+  await page.click("[data-mode='route']");
+  await page.$eval("#valeur-route", (b) => (b.value = "4"));
+  await clickAt(towns[0]);
+  await clickAt(towns[1]);
+  await page.$eval("#valeur-route", (b) => (b.value = "7"));
+  await page.click("#deux-sens");
+  await clickAt(towns[1]);
+  await clickAt(towns[2]);
+  await page.click("[data-mode='renommer']");
+  await page.type("#nom-ville", "Lyon");
+  await clickAt(towns[0]);
+  await frameLoadedAfter(async function () {
+    await page.click("[data-mode='valeur']");
+    await page.$eval("#valeur-route", (b) => (b.value = "5"));
+    await page.click("#planche .route[data-arcs='2'] .prise");
+  });
+  assert.equal(await page.$eval("#texte", (t) => t.value), "atelier 3\nnb_arc 3\ngraphe\n0 4 1\n1 4 0\n1 5 2\nFIN\n");
+  assert.equal(await page.$eval("#noms", (t) => t.value), "0\tLyon\n");
+  // The page beside follows: its drawing names the town, its data has the road's new value.
+  const data = await page.$eval("#page", (f) => JSON.parse(f.contentDocument.getElementById("donnees-etapes").textContent));
+  assert.deepEqual(data.sommets.noms, ["Lyon", "1", "2"]);
+  assert.deepEqual(data.arcs.valeurs, [4, 4, 5]);
+  // A town deleted takes its roads with it, and the others are numbered again.
+  await page.click("[data-mode='supprimer']");
+  await frameLoadedAfter(() => clickAt(towns[0]));
+  assert.equal(await page.$eval("#texte", (t) => t.value), "atelier 2\nnb_arc 1\ngraphe\n0 5 1\nFIN\n");
+  assert.equal(await page.$eval("#noms", (t) => t.value), "");
+});
+
 // A generator of small description files, seeded: well-formed ones and
 // ones with the mistakes the check names (a count that does not match, an
 // arc end outside, a word for a number, no FIN, words after it), values

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -75,6 +76,26 @@ TEST(Workshop, MakesThePageWithItsDataAndItsDrawing) {
   EXPECT_NE(page.html.find("id=\"donnees-etapes\""), std::string::npos);
   EXPECT_NE(page.html.find("data-sommet=\"0\""), std::string::npos);
   EXPECT_EQ(workshop_drawing(kSample, "", 0).rfind("digraph", 0), 0U);
+}
+
+TEST(Workshop, WritesBackTheGraphItReads) {
+  EXPECT_EQ(workshop_description(workshop_graph(kSample, "")),
+            "{\"noms\":\"\",\"texte\":" + nlohmann::json(kSample).dump() + "}");
+  const std::string named = workshop_description(workshop_graph(kSample, "2\tLyon\n"));
+  EXPECT_EQ(nlohmann::json::parse(named).at("noms"), "2\tLyon\n");
+}
+
+TEST(Workshop, WritesNothingOfWhatIsNoGraph) {
+  const char* const cases[] = {"",
+                               "[]",
+                               "{\"sommets\": 2}",
+                               "{\"sommets\": 1, \"initiaux\": [0], \"valeurs\": [1.5], \"terminaux\": [0]}",
+                               "{\"sommets\": 1, \"initiaux\": [0, 0], \"valeurs\": [1], \"terminaux\": [0]}",
+                               "{\"sommets\": 4294967296, \"initiaux\": [], \"valeurs\": [], \"terminaux\": []}"};
+  for (const char* c : cases) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(workshop_description(c), "{\"noms\":\"\",\"texte\":\"\"}");
+  }
 }
 
 }  // namespace
