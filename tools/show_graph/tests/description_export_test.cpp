@@ -109,6 +109,8 @@ TEST(ExportGraph, WritesNoNamesFileWithoutNames) {
   EXPECT_FALSE(std::ifstream(temp_folder() + "/sans_noms_noms.txt").good());
 }
 
+// /dev/null is a device of POSIX systems, written in place.
+#ifndef _WIN32
 TEST(ExportGraph, WritesNoNamesFileBesideAFileWrittenInPlace) {
   EXPECT_FALSE(names_beside("/dev/null"));
   EXPECT_TRUE(names_beside(temp_folder() + "/nouveau.txt"));
@@ -116,6 +118,7 @@ TEST(ExportGraph, WritesNoNamesFileBesideAFileWrittenInPlace) {
   named.names = {"A", "B", "C", "D", "E"};
   EXPECT_EQ(export_graph("/dev/null", sample_graph(), named, "g").why, "");
 }
+#endif
 
 TEST(ExportGraph, SaysWhichFileItCouldNotWrite) {
   const export_fault fault = export_graph(temp_folder() + "/nulle/part.txt", sample_graph(), vertex_names{}, "g");
