@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
 std::string random_blank(dice& d) {
   static const char* const kBlanks[] = {" ", "\n", "\r\n", "\t", "\v", "\f", "  ", " \r\n\t"};
@@ -253,7 +252,7 @@ TEST(Stress, CostsAreShortestForValuesOfZeroOrMore) {
     expect_paths_add_up(dj, meilleursChemins(dj, start), cost);
     EXPECT_EQ(cost[static_cast<std::size_t>(start)], 0);
     std::vector<bool> tight(cost.size(), false);
-    for (int k = 0; k < m; ++k) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(m); ++k) {
       const int64_t from = cost[static_cast<std::size_t>(dj.Initial[k])];
       const int64_t to = cost[static_cast<std::size_t>(dj.Term[k])];
       if (from == -1) continue;

@@ -294,7 +294,7 @@ TEST(WriteWholeFile, SaysThatALoopOfLinksLeadsNowhere) {
 }
 
 TEST(WriteWholeFile, WritesTheLongestNamesTheSystemTakes) {
-  for (const std::size_t length : {244, 255}) {
+  for (const std::size_t length : {std::size_t{244}, std::size_t{255}}) {
     SCOPED_TRACE(length);
     const std::string name = std::string(length - 4, 'g') + ".svg";
     const std::string file = file_in_new_folder("long_name", name, &kOld);
