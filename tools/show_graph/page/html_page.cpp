@@ -9,6 +9,7 @@
 #include "files/standard_input.h"
 #include "model/pass_states.h"
 #include "model/wording.h"
+#include "page/data_cipher.h"
 #include "page/html_text.h"
 #include "page/page_assets.h"
 #include "page/page_data.h"
@@ -281,9 +282,12 @@ std::string html_page(const run_model& m, const page_drawing& drawing, page_kind
   if (!v.constats.empty() || v.nbErreurs + v.nbAvertissements > 0) html += findings_html(v);
   html += "</main>\n";
   if (stepped) {
-    html += "<script type=\"application/json\" id=\"donnees-etapes\">" +
-            json_in_script(page_data(m, rows, exercise, negative)) + "</script>\n<script>\n" + page_script() +
-            "</script>\n";
+    // An exercise's data holds its answers: kept from a glance at the source.
+    const std::string data = page_data(m, rows, exercise, negative);
+    html += exercise
+                ? "<script type=\"application/octet-stream\" id=\"donnees-etapes\" data-chiffre>" + cipher_data(data)
+                : "<script type=\"application/json\" id=\"donnees-etapes\">" + json_in_script(data);
+    html += std::string("</script>\n<script>\n") + page_script() + "</script>\n";
   }
   return html + "</body>\n</html>\n";
 }

@@ -13,7 +13,16 @@
 (function () {
   "use strict";
 
-  const data = JSON.parse(document.getElementById("donnees-etapes").textContent);
+  // An exercise's data comes ciphered (data_cipher.h): base64, each byte K
+  // combined by exclusive or with (0x5A + 7 K) mod 256.
+  function decipher(text) {
+    const bytes = Uint8Array.from(atob(text.trim()), function (c, k) {
+      return c.charCodeAt(0) ^ ((0x5a + 7 * k) & 0xff);
+    });
+    return new TextDecoder("utf-8").decode(bytes);
+  }
+  const holder = document.getElementById("donnees-etapes");
+  const data = JSON.parse(holder.hasAttribute("data-chiffre") ? decipher(holder.textContent) : holder.textContent);
   const passes = data.etapes;
   const last = passes.length - 1;
   const names = data.sommets.noms;
@@ -140,9 +149,14 @@
     if (exercise && state.phase !== "") {
       const q = passes[state.question].question;
       if (state.phase === "baisses") {
+        // The pass before, its vertex expanded then settled: one vertex is
+        // expanded, this pass's, and no fall of an earlier pass is drawn.
         const before = viewAt(state.question - 1);
+        before.state.forEach(function (s, v) {
+          if (s === "courant") before.state[v] = "fixe";
+        });
         before.state[q.developpe] = "courant";
-        return { view: before, falls: passes[state.question - 1].baisses };
+        return { view: before, falls: [] };
       }
       const now = viewAt(state.question);
       if (q.choisi !== null) now.state[q.choisi] = "atteint";
@@ -334,7 +348,9 @@
     });
     scrolledTo = state.pass;
     if (shownNumber !== null) shownNumber.textContent = String(exercise && state.phase !== "" ? state.question : state.pass);
-    if (summary !== null) summary.textContent = passes[state.pass].phrase;
+    // While the exercise asks a pass, the summary names that pass.
+    const asked = exercise && state.phase !== "" ? passes[state.question].question : null;
+    if (summary !== null) summary.textContent = asked !== null && asked.resume ? asked.resume : passes[state.pass].phrase;
     if (buttons.premiere) {
       buttons.premiere.disabled = buttons.precedente.disabled = state.pass === 0;
       buttons.derniere.disabled = buttons.suivante.disabled = state.pass === last;
@@ -508,15 +524,23 @@
         state.boxes[v] = input.value;
         const text = input.value.trim();
         if (text === "") return;
-        if (!/^[-−]?[0-9]+$/.test(text)) {
+        // A sign as a description file takes it: "+4" is 4, "−4" and "-4" are -4.
+        if (!/^[-−+]?[0-9]+$/.test(text)) {
           if (state.wrongBox < 0) state.wrongBox = v;
           return;
         }
-        typed.push({ v: v, text: text.replace("−", "-").replace(/^(-?)0+(?=[0-9])/, "$1") });
+        typed.push({ v: v, text: text.replace("−", "-").replace(/^\+/, "").replace(/^(-?)0+(?=[0-9])/, "$1").replace(/^-0$/, "0") });
       });
       const q = passes[state.question].question;
+      const falling = q.offres.some(function (o) {
+        return o.baisse;
+      });
+      // A typing slip, or a form sent empty where costs fall, is said and
+      // not counted as a try.
       if (state.wrongBox >= 0) {
-        wrong(filled(said.pas_un_cout, { saisie: state.boxes[state.wrongBox].trim() }));
+        say(filled(said.pas_un_cout, { saisie: state.boxes[state.wrongBox].trim() }), false);
+      } else if (typed.length === 0 && falling && said.rien_tape) {
+        say(said.rien_tape, false);
       } else {
         const fault = fallsFault(q, typed);
         if (fault !== null) {

@@ -205,6 +205,7 @@ json question_json(const run_model& m, const pass_question& q, std::size_t pass)
   falls["manquent"] = said.missing;
   question["baisses"] = std::move(falls);
   question["choix"] = phase_json(said.choice);
+  question["resume"] = said.summary;
   return question;
 }
 

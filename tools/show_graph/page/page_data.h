@@ -8,7 +8,7 @@
 #include "page/page_rows.h"
 
 // The version of the schema that page_data() writes, its "version".
-inline constexpr int kPageDataVersion = 2;
+inline constexpr int kPageDataVersion = 3;
 
 // page_data()
 //

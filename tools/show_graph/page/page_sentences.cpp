@@ -132,7 +132,12 @@ const std::vector<page_template>& page_templates() {
 
 const std::vector<page_template>& exercise_templates() {
   static const std::vector<page_template> templates = {
-      {"pas_un_cout", "« {saisie} » n'est pas un coût : tapez un nombre entier, ou laissez la case vide."},
+      {"pas_un_cout",
+       "« {saisie} » n'est pas un coût : tapez un nombre entier, ou laissez la case vide. Cela ne compte pas comme un "
+       "essai."},
+      {"rien_tape",
+       "Aucun coût n'est tapé : tapez le nouveau coût de chaque sommet dont le coût baisse, ou « Voir la réponse ». "
+       "Cela ne compte pas comme un essai."},
       {"sans_arc", "Le coût {de_sommet} ne baisse pas : aucun arc ne va {de_developpe} {a_sommet}."},
       {"mauvais_cout",
        "Le coût {de_sommet} baisse bien, mais pas à {saisie} : il devient le coût {de_developpe} plus la valeur "
@@ -196,6 +201,7 @@ question_sentences sentences_of(const run_model& m, const pass_question& q, std:
   question_sentences s;
   const std::string expanded = vertex_label(m, q.expanded);
   const std::string falls = falls_text(m, q);
+  s.summary = "Étape " + number(pass) + " : on développe " + expanded + ", de coût " + number(q.expanded_cost) + ".";
   s.falls.instruction = "Étape " + number(pass) + " : on développe " + expanded + ", de coût " +
                         number(q.expanded_cost) +
                         ". Quels coûts baissent ? Tapez le nouveau coût de chaque sommet dont le coût baisse, "

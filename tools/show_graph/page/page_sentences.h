@@ -90,12 +90,13 @@ struct phase_sentences {
 };
 
 // The sentences of pass `pass` of an exercise, the question `q` of the run
-// `m`: those of its falls, with, for K falls missing from an answer, the
+// `m`: the pass it asks, said while it is asked; those of its falls, with, for K falls missing from an answer, the
 // sentence at K - 1 of `missing`; those of its choice; per offer of `q`, why
 // its cost does not fall when typed (empty for an offer whose cost falls,
 // whose wrong values the template "mauvais_cout" answers); per candidate of
 // `q`, why it is not the one settled (empty for the one that is).
 struct question_sentences {
+  std::string summary;  // the pass asked, "Étape 2 : on développe 1, de coût 4."
   phase_sentences falls;
   std::vector<std::string> missing;
   phase_sentences choice;

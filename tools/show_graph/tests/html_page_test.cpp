@@ -13,6 +13,7 @@
 #include "console_capture.h"
 #include "main.h"
 #include "model/pass_states.h"
+#include "page/data_cipher.h"
 #include "page/html_text.h"
 #include "page/page_assets.h"
 #include "page/page_data.h"
@@ -39,10 +40,15 @@ std::string page_of(const std::string& file, const graphe& dj, const verificatio
 // not read.
 nlohmann::json data_of(const std::string& page) {
   const std::string begin = "<script type=\"application/json\" id=\"donnees-etapes\">";
+  const std::string ciphered = "<script type=\"application/octet-stream\" id=\"donnees-etapes\" data-chiffre>";
   const std::size_t at = page.find(begin);
-  if (at == std::string::npos) return nlohmann::json(nlohmann::json::value_t::discarded);
-  const std::size_t from = at + begin.size();
-  return nlohmann::json::parse(page.substr(from, page.find("</script>", from) - from), nullptr, false);
+  const std::size_t secret = page.find(ciphered);
+  if (at == std::string::npos && secret == std::string::npos) {
+    return nlohmann::json(nlohmann::json::value_t::discarded);
+  }
+  const std::size_t from = at != std::string::npos ? at + begin.size() : secret + ciphered.size();
+  const std::string text = page.substr(from, page.find("</script>", from) - from);
+  return nlohmann::json::parse(at != std::string::npos ? text : decipher_data(text), nullptr, false);
 }
 
 // The states as letters, one a vertex: c courant, f fixe, a atteint, i
@@ -258,7 +264,7 @@ TEST(HtmlPage, AsksEachPassInAnExerciseWithWhatAnswersIt) {
   const graphe dj = sample();
   const run_model m = make_run_model(dj, 0, {true, false});
   const std::string page = page_of("exemple.txt", dj, verification{}, m, drawn(), page_kind::exercise);
-  EXPECT_NE(page.find("\"exercice\":true"), std::string::npos);
+  EXPECT_EQ(data_of(page)["exercice"], true);
   EXPECT_NE(page.find("à coût égal, celui de plus petit numéro"), std::string::npos);
   // Pass 2 expands 2 (cost 1): its arcs offer 1 the cost 3 (it was 4) and
   // 3 the cost 9 (it had none), both falls; 1 is chosen among 1 and 3.
@@ -278,7 +284,8 @@ TEST(HtmlPage, AsksEachPassInAnExerciseWithWhatAnswersIt) {
                              "2 coûts qui baissent manquent : regardez chaque arc qui part du sommet 2."]},
     "choix": {"consigne": "Étape 2 : quel sommet fixe-t-on ? Cliquez-le sur le dessin, ou « aucun sommet ».",
               "juste": "Juste : on fixe 1.",
-              "reponse": "Réponse : on fixe 1, le sommet atteint non fixé le moins cher (le plus petit numéro à coût égal)."}
+              "reponse": "Réponse : on fixe 1, le sommet atteint non fixé le moins cher (le plus petit numéro à coût égal)."},
+    "resume": "Étape 2 : on développe 2, de coût 1."
   })"));
   // Pass 5 expands 4, whose arc offers 0, settled at 0, the cost 12; no
   // vertex is left to settle.
@@ -529,3 +536,21 @@ TEST(PageScript, FindsEveryTemplateItFillsInThePagesData) {
 }
 
 }  // namespace
+
+TEST(HtmlPage, CiphersTheDataOfAnExerciseSoThatItsAnswersAreNotReadAtAGlance) {
+  // Every byte value and every length modulo 3 comes back as it went.
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+  for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}, bytes.size()}) {
+    SCOPED_TRACE(length);
+    EXPECT_EQ(decipher_data(cipher_data(bytes.substr(0, length))), bytes.substr(0, length));
+  }
+  EXPECT_EQ(cipher_data("{"), "IQ==");
+  const graphe dj = make_graph(3, {{0, 7, 1}, {1, 5, 2}});
+  const run_model m = make_run_model(dj, 0, {true, false});
+  const std::string page = page_of("exo.txt", dj, verification{}, m, drawn(), page_kind::exercise);
+  const std::string secret =
+      page.substr(page.find("data-chiffre>"), page.find("</script>") - page.find("data-chiffre>"));
+  for (const char* answer : {"\"apres\"", "Juste", "baisse"}) EXPECT_EQ(secret.find(answer), std::string::npos);
+  EXPECT_EQ(data_of(page)["etapes"][2]["question"]["offres"][0]["apres"], 12);
+}

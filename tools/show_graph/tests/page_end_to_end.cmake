@@ -41,7 +41,7 @@ set_tests_properties(ShowGraph.SaysThatThePageCannotBeWritten PROPERTIES ENVIRON
 add_show_graph_test(ShowGraph.WritesTheExerciseOfTheSample NEEDS_GRAPHVIZ DIRECTORY ${examples} ${files_script}
   STDOUT ${data}/sample_from_0.out
   DEFINES -DHTML=${made}/exercice.html -DHTML_VERTICES=5
-  "-DHTML_HOLDS=<title>exemple.txt : exercice</title>;\"exercice\":true;\"question\":{\"developpe\":0,"
+  "-DHTML_HOLDS=<title>exemple.txt : exercice</title>;id=\"donnees-etapes\" data-chiffre>;<form class=\"question-baisses\""
   ARGS --html ${made}/exercice.html --exercice exemple.txt)
 add_show_graph_test(ShowGraph.RefusesAnExerciseTooBigToFillIn DIRECTORY ${data} STDERR ${data}/exercise_too_big.err
   STATUS 2 ARGS --html ${made}/trop_grand.html --exercice chain31.txt)

@@ -86,19 +86,17 @@ passes_grid grid_of_passes(const run_model& m) {
   pass_view view = first_pass(m);
   if (!m.stepped || m.passes.empty() || view.vertices.empty()) return grid;
   grid.heading = grid_heading(m);
+  // With names or letters, the legend reads a cell that comes from the
+  // start, so that what it gives between brackets is matched to a column;
+  // its cost is no cell's, which an exercise's sheet would give away.
+  if (vertex_label(m, m.start) != std::to_string(m.start)) {
+    grid.example = "5 (" + in_cell(m, m.start) + ") : coût 5, venu " + vertex_phrase(m, m.start, french_link::de);
+  }
   do {
     grid.rows.push_back(grid_row(m, view));
     grid.ties = grid.ties || grid.rows.back().back().text != chosen_text(m, view.chosen);
     for (std::size_t v = 0; v < view.vertices.size(); ++v) {
       const vertex_view& w = view.vertices[v];
-      // With names or letters, the legend reads its first cell with a
-      // predecessor, so that what it gives between brackets is matched to a
-      // column.
-      if (grid.example.empty() && w.state != vertex_state::inconnu && w.prec >= 0 &&
-          w.prec != static_cast<int32_t>(v) && vertex_label(m, w.prec) != std::to_string(w.prec)) {
-        grid.example = cost_and_prec(m, w, v) + " : coût " + std::to_string(w.cost) + ", venu " +
-                       vertex_phrase(m, w.prec, french_link::de);
-      }
       const grid_cell& cell = grid.rows.back()[kGridColumnsBefore + v];
       grid.no_cost = grid.no_cost || w.state == vertex_state::inconnu;
       grid.lowered = grid.lowered || cell.mark == cell_mark::lowered;

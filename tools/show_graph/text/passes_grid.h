@@ -81,8 +81,8 @@ struct passes_grid {
   bool lowered = false;    // some cell is marked lowered
   bool minus_one = false;  // some cell shows a cost of -1
   bool ties = false;       // some choice names others as cheap
-  // With names or letters, the legend's reading of a cell, its first with a
-  // predecessor ("85 (5) : coût 85, venu d'Avignon (5)"); empty without.
+  // With names or letters, the legend's reading of a cell from the start
+  // ("5 (0) : coût 5, venu de Marseille (0)"); empty without.
   std::string example;
 };
 passes_grid grid_of_passes(const run_model& m);

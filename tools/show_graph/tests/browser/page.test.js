@@ -154,7 +154,7 @@ test("the exercise asks every pass of the sample, says why a wrong answer is wro
   // Pass 2: a cost that falls, to the wrong value; then a missing one.
   assert.match(await typeFalls(page, { 1: "3", 3: "10" }), /^Le coût du sommet 3 baisse bien, mais pas à 10 : il devient le coût du sommet 2 plus la valeur de l'arc du sommet 2 au sommet 3\.$/);
   assert.equal(await typeFalls(page, { 1: "3" }), "Un coût qui baisse manque : regardez chaque arc qui part du sommet 2.");
-  assert.equal(await typeFalls(page, { 1: "x" }), "« x » n'est pas un coût : tapez un nombre entier, ou laissez la case vide.");
+  assert.equal(await typeFalls(page, { 1: "x" }), "« x » n'est pas un coût : tapez un nombre entier, ou laissez la case vide. Cela ne compte pas comme un essai.");
   await typeFalls(page, { 1: "3", 3: "9" });
   assert.ok(!(await text(page)).includes("11"));
   // The keys: a vertex chosen with Enter.
@@ -363,5 +363,92 @@ test("the page fills a projected screen, stacks on a phone, and keeps the drawin
   const current = await page.$eval('pre[data-etape="25"]', (e) => [e.getBoundingClientRect().top, e.getBoundingClientRect().bottom]);
   assert.ok(top >= 0 && top < 900, String(top));
   assert.ok(current[0] >= 0 && current[1] <= 901, String(current));
+  await page.close();
+});
+
+// The lesson: 8 towns of Provence with places (lecon.txt, lecon_noms.txt),
+// 14 roads from Marseille (0); Aix-en-Provence (1) at 30, then a tie at
+// pass 2 between Salon-de-Provence (2) and Les Baux-de-Provence (4) at 50,
+// two falls at pass 4 (Arles (3) to 65, Avignon (5) to 80), Le Pontet (6)
+// at 85 and Orange (7) at 105.
+const lessonOptions = ["--noms", "lecon_noms.txt"];
+const lessonFalls = [
+  null,
+  { 1: "30", 2: "50", 3: "95" },
+  { 4: "50", 5: "115" },
+  { 3: "90" },
+  { 3: "65", 5: "80" },
+  {},
+  { 6: "85", 7: "110" },
+  { 7: "105" },
+  {},
+];
+const lessonChoices = [null, 1, 2, 4, 3, 5, 6, 7, -1];
+
+test("the lesson's exercise: one vertex expanded at each question, names with numbers, French written right, a fair score", async function () {
+  const file = writePage(env.DATA, "lecon.txt", "lecon_exercice.html", ["--exercice"].concat(lessonOptions));
+  // Without its script, nothing beyond pass 0 shows, and the source holds
+  // no answer in clear.
+  const source = fs.readFileSync(file, "utf8");
+  for (const answer of ["Juste", "baisse à", "\"apres\""]) assert.ok(!source.includes(answer), answer);
+  const bare = await browser.newPage();
+  await bare.setJavaScriptEnabled(false);
+  await bare.goto("file://" + file);
+  const still = await text(bare);
+  // (Costs that no arc has for its value, which the drawing shows.)
+  for (const later of ["65", "80", "90", "105", "110", "115"]) assert.ok(!still.split(/\s+/).includes(later), later);
+  await bare.close();
+
+  const page = await open(file, "", { width: 1920, height: 1080 });
+  // The drawing gives each town its name, its number and its cost.
+  assert.deepEqual(await page.$$eval("#s1 text", (t) => t.map((e) => e.textContent)), ["Aix-en-Provence", "1", "–"]);
+  assert.equal(await page.$eval("#s0", (g) => g.getAttribute("aria-label")).then((l) => l.startsWith("sommet Marseille (0)")), true);
+  const asked = async () =>
+    page.evaluate(() => ({
+      expanded: Array.from(document.querySelectorAll(".dessin g.node[data-etat=courant]")).map((g) => g.id),
+      falls: document.querySelectorAll(".dessin g.edge[data-etat=baisse]").length,
+      summary: document.querySelector(".resume-etape").textContent,
+      number: document.getElementById("numero-etape").textContent,
+    }));
+  const names = ["Marseille", "Aix-en-Provence", "Salon-de-Provence", "Arles", "Les Baux-de-Provence", "Avignon", "Le Pontet", "Orange"];
+  for (let k = 1; k <= 8; ++k) {
+    const at = await asked();
+    assert.deepEqual(at.expanded, ["s" + [null, 0, 1, 2, 4, 3, 5, 6, 7][k]], "pass " + k);
+    assert.equal(at.falls, 0, "pass " + k);
+    assert.equal(at.number, String(k));
+    assert.ok(at.summary.startsWith("Étape " + k + " : on développe " + names[[null, 0, 1, 2, 4, 3, 5, 6, 7][k]]), at.summary);
+    if (k === 1) {
+      // A typing slip and an empty form are said and cost nothing; a sign is taken.
+      assert.match(await typeFalls(page, { 1: "trente" }), /^« trente » n'est pas un coût.*ne compte pas comme un essai\.$/);
+      assert.match(await typeFalls(page, {}), /^Aucun coût n'est tapé.*ne compte pas comme un essai\.$/);
+      assert.equal(
+        await typeFalls(page, { 1: "+30", 2: "50", 3: "095" }),
+        "Juste : le coût d'Aix-en-Provence (1) baisse à 30, celui de Salon-de-Provence (2) à 50 et celui d'Arles (3) à 95."
+      );
+    } else if (k === 6) {
+      assert.equal(await typeFalls(page, lessonFalls[k]), "Juste : le coût du Pontet (6) baisse à 85 et celui d'Orange (7) à 110.");
+    } else if (k === 3) {
+      assert.equal(
+        await typeFalls(page, { 3: "90", 6: "1" }),
+        "Le coût du Pontet (6) ne baisse pas : aucun arc ne va de Salon-de-Provence (2) au Pontet (6)."
+      );
+      await typeFalls(page, lessonFalls[k]);
+    } else {
+      assert.match(await typeFalls(page, lessonFalls[k]), /^Juste/, "pass " + k);
+    }
+    if (k === 2) {
+      // The tie: the sentence names the town to settle.
+      await page.click("#s4");
+      assert.equal(
+        await verdict(page),
+        "Le sommet Les Baux-de-Provence (4) coûte 50, autant que Salon-de-Provence (2), de plus petit numéro : à coût égal, on fixe le plus petit numéro."
+      );
+    }
+    const choice = lessonChoices[k];
+    if (choice < 0) await page.click("[data-aucun]");
+    else await page.click("#s" + choice);
+  }
+  // 16 questions; the falls of pass 3 and the choice of pass 2 wrong first.
+  assert.equal(await page.$eval(".score", (e) => e.textContent), "Fini ! Score : 14 bonnes réponses du premier coup sur 16.");
   await page.close();
 });
