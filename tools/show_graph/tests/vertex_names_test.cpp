@@ -135,7 +135,7 @@ TEST(ReadVertexNames, ReadsAFileAsLongAsItsLimit) {
   EXPECT_EQ(names_file_limit(0), 65536U);
   EXPECT_EQ(names_file_limit(1000), 65536U + 256000U);
   std::string text = "7\tSept\n";
-  text += std::string(names_file_limit(1000) - text.size(), '\n');
+  text += std::string(static_cast<std::size_t>(names_file_limit(1000)) - text.size(), '\n');
   const names_reading r = read_text(text, 1000);
   EXPECT_EQ(r.found, 0U);
   EXPECT_EQ(r.names.names[7], "Sept");
