@@ -83,6 +83,16 @@ enum class etatChemin {
   boucle,  // the predecessors loop without leading back to the start
 };
 
+// The best path from a start to one vertex, as meilleurCheminVers() finds it.
+struct trajet {
+  bool dansLeGraphe = false;             // the start and the target lie in 0 to nbSommets - 1
+  int64_t cout = -1;                     // the cost djikstra() prints for the target
+  etatChemin etat = etatChemin::absent;  // what cheminVers() would say of the target's path
+  std::vector<int32_t> sommets;          // the path from the start to the target, where `etat` is trouve
+  uint64_t sommetsFixes = 0;             // the vertices settled before the search stopped, the start included
+  bool bornesSuivies = false;            // the search went by the bounds it was given
+};
+
 // The kinds of finding of verifier(), one line each: its name, whether it is
 // an error (the results describe another graph than the file seems to mean)
 // or a warning (legal but suspicious), and its name in French. The enum, the
@@ -395,6 +405,36 @@ parcours meilleursChemins(const graphe& dj, int32_t enter);
 // O(nbSommets) for a loop. If the room for the path cannot be allocated,
 // `sommets` is left as it was.
 etatChemin cheminVers(const parcours& p, int32_t v, std::vector<int32_t>& sommets);
+
+// meilleurCheminVers()
+//
+// The cost that djikstra(dj, enter) prints for vertex `cible` and a best path
+// to it, without the passes that come after `cible` is settled: with values
+// of 0 or more, the search stops as soon as it settles `cible` (when no
+// vertex is left to choose, where `cible` is not reached: cost -1, etat
+// absent). With a negative value considered, a vertex settled can still be
+// lowered afterwards, so the passes run to their end, as meilleursChemins()
+// runs them, and `cout` and the path are those it gives `cible`.
+//
+// `bornes` may guide the search (A*): per vertex a lower bound of the cost
+// of its best path to `cible`, 0 at `cible`, none negative, and consistent:
+// for every arc considered, its initial vertex's bound at most its value plus
+// its terminal vertex's bound. Vertices then come out in the order of their
+// cost plus their bound, which settles `cible` earlier where the bounds are
+// close to the costs; the cost found is the same. Bounds of another size than
+// nbSommets, or that fail any of these conditions on an arc that the search
+// looks at, are not followed (`bornesSuivies` false): the search starts
+// again without them. Only bounds whose consistency is proved on every arc
+// are safe: on an arc the search never looks at, a bound that breaks it can
+// go unseen and give a cost above the best. Empty bounds: Dijkstra's passes
+// that stop at `cible`.
+//
+// Of equally cheap paths the one found may differ from the predecessors
+// that djikstra()'s passes leave; its arcs add up to `cout` where no value
+// is negative. If `enter` or `cible` lies outside the graph, `dansLeGraphe`
+// is false and nothing is computed. Time: the grouping of the arcs, O(n +
+// m), then the passes up to `cible`; memory as meilleursChemins().
+trajet meilleurCheminVers(const graphe& dj, int32_t enter, int32_t cible, const std::vector<int64_t>& bornes);
 
 // liberer()
 //
