@@ -219,21 +219,30 @@ uint64_t reached_count(const parcours& p) {
       std::count_if(p.chemin.begin(), p.chemin.end(), [](const way& w) { return w.prec != -1; }));
 }
 
-const std::string& vertex_name(const run_model& m, std::size_t v) {
+namespace {
+
+const std::string& name_in(const vertex_names& names, std::size_t v) {
   static const std::string kNone;
-  return v < m.names.names.size() ? m.names.names[v] : kNone;
+  return v < names.names.size() ? names.names[v] : kNone;
 }
 
-bool stands_for_number(const run_model& m, std::size_t v) {
-  const std::string& name = vertex_name(m, v);
+bool name_stands_for_number(const std::string& name, std::size_t v) {
   return name.empty() || name == std::to_string(v) || name == letter_name(v);
 }
 
-std::string vertex_label(const run_model& m, std::size_t v) {
-  const std::string& name = vertex_name(m, v);
+}  // namespace
+
+const std::string& vertex_name(const run_model& m, std::size_t v) { return name_in(m.names, v); }
+
+bool stands_for_number(const run_model& m, std::size_t v) { return name_stands_for_number(vertex_name(m, v), v); }
+
+std::string vertex_label(const vertex_names& names, std::size_t v) {
+  const std::string& name = name_in(names, v);
   if (name.empty()) return std::to_string(v);
-  return stands_for_number(m, v) ? name : name + " (" + std::to_string(v) + ")";
+  return name_stands_for_number(name, v) ? name : name + " (" + std::to_string(v) + ")";
 }
+
+std::string vertex_label(const run_model& m, std::size_t v) { return vertex_label(m.names, v); }
 
 std::string vertex_label(const run_model& m, int32_t v) {
   return v < 0 ? std::to_string(v) : vertex_label(m, static_cast<std::size_t>(v));

@@ -104,6 +104,9 @@ struct run_model {
 // stands for the number (stands_for_number()).
 std::string vertex_label(const run_model& m, std::size_t v);
 std::string vertex_label(const run_model& m, int32_t v);
+// The same of the vertices named by `names`, for an output made without a
+// model (--vers).
+std::string vertex_label(const vertex_names& names, std::size_t v);
 
 // The name of vertex `v` of `m` from --noms or --lettres, empty where it has
 // none.

@@ -4,7 +4,7 @@ namespace {
 
 std::string fault_of(const command_line& cl) {
   if (cl.check && (cl.start || cl.paths || cl.passes != passes_form::none || cl.exact || draws_files(cl) || cl.tree ||
-                   cl.html || cl.names || cl.letters || cl.exercise || cl.exported)) {
+                   cl.html || cl.names || cl.letters || cl.exercise || cl.exported || cl.target)) {
     return "--verifier ne prend que FICHIER, sans SOMMET ni autre option";
   }
   const graph_format format = format_of(cl);
@@ -30,6 +30,17 @@ std::string fault_of(const command_line& cl) {
   if (cl.paths && passes_alone(cl.passes)) {
     return "--etapes=" + std::string(form_name(cl.passes)) +
            " ne va pas avec --chemins : le tableau vient seul sur la sortie standard";
+  }
+  // --vers computes the best path of one vertex, and the others' costs not.
+  if (cl.target && cl.passes != passes_form::none) {
+    return "--vers ne va pas avec --etapes, dont les étapes vont jusqu'au dernier sommet";
+  }
+  if (cl.target && cl.exact) {
+    return "--vers ne va pas avec --bellman-ford, qui calcule les coûts exacts de tous les sommets";
+  }
+  if (cl.target && (draws_files(cl) || cl.html)) {
+    return "--vers ne va pas avec --dot, --svg, --png ni --html, qui montrent les meilleurs chemins de tous les "
+           "sommets";
   }
   return "";
 }

@@ -269,6 +269,11 @@ parsed_command_line parse_command_line(int argc, char** argv) {
           ->type_name("CO");
   CLI::Option* const exporter = add_file_option(
       "--exporter", exported_file, "écrit le graphe lu en fichier de description, et ses noms à côté (SORTIE_noms)");
+  std::string target_text;
+  CLI::Option* const vers =
+      add_file_option("--vers", target_text,
+                      "n'affiche que le coût et le meilleur chemin de SOMMET à CIBLE (un numéro ou un nom)")
+          ->type_name("CIBLE");
 
   // The usage, wherever -h or --help stands: before a file option, which
   // would take it for its file, too.
@@ -316,6 +321,7 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   out.names = given(noms, names_file);
   out.places = given(coordonnees, places_file);
   out.exported = given(exporter, exported_file);
+  out.target = given(vers, target_text);
 
   // Given twice, an option would be half done: the last file taken, the
   // first forgotten.

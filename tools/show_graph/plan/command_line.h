@@ -69,6 +69,7 @@ struct command_line {
   std::optional<graph_format> format;   // --format: the format of `file`, by the ending of its name without
   std::optional<std::string> places;    // --coordonnees: the coordinates file of a DIMACS graph
   std::optional<std::string> exported;  // --exporter: the description file to write the graph read to
+  std::optional<std::string> target;    // --vers: the vertex whose cost and path alone are shown, as written
 };
 
 // The format of the file that `cl` reads: the one --format names, or the

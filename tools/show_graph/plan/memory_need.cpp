@@ -120,8 +120,10 @@ memory_need run_memory_need(const graphe& dj, const run_plan& plan, const run_mo
   peak p;
   uint64_t unwritten = 0;
   if (!model_done && !plan.model) {
-    // djikstra() alone.
-    p.step(best_paths);
+    // djikstra() alone; or meilleurCheminVers(), with its bounds, the points
+    // they are made from and the path it gives back.
+    const uint64_t target = n * (sizeof(int64_t) + 2 * sizeof(double) + sizeof(int32_t));
+    p.step(best_paths + (plan.lines == cost_lines::target ? target : 0));
     unwritten = heap_unwritten;
   } else if (!model_done) {
     unwritten = heap_unwritten;

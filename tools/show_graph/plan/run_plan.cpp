@@ -88,12 +88,13 @@ std::string plan_command_line(const command_line& cl, run_plan& plan) {
   plan.page = cl.exercise ? page_kind::exercise : page_kind::demonstration;
   plan.passes = cl.passes;
   plan.rounds = cl.exact && cl.passes != passes_form::none;
+  plan.target = cl.target;
   return "";
 }
 
 std::string plan_graph(run_plan& plan, const graphe& dj) {
   if (std::string refusal = size_refusal(plan, dj); !refusal.empty()) return refusal;
-  const bool alone = passes_alone(plan.passes);
+  const bool alone = passes_alone(plan.passes) || plan.target.has_value();
   plan.echo = !alone;
   plan.matrices = !alone && dj.nbSommets <= kMaxMatrixVertices;
   if (!alone && !plan.matrices) {
@@ -114,14 +115,20 @@ std::string plan_graph(run_plan& plan, const graphe& dj) {
   // the rest of the run.
   const bool negative = !plan.exact && has_negative_value(dj);
   const uint64_t arcs = considered_arcs(dj);
-  plan.compare = negative && arcs <= kMaxComparedArcs;
-  if (negative && !plan.compare) plan.unchecked_note = dijkstra_unchecked(kMaxComparedArcs);
+  plan.compare = negative && arcs <= kMaxComparedArcs && !plan.target.has_value();
+  if (negative && plan.target) {
+    plan.unchecked_note = target_unchecked();
+  } else if (negative && !plan.compare) {
+    plan.unchecked_note = dijkstra_unchecked(kMaxComparedArcs);
+  }
   plan.needs.exact = plan.exact || plan.compare;
   plan.exact_budget = plan.exact ? std::numeric_limits<uint64_t>::max()
                                  : kComparisonOffersPerArc * (static_cast<uint64_t>(std::max(dj.nbSommets, 0)) + arcs);
   plan.needs.passes = (asked_passes && !plan.rounds) || plan.outputs.page.has_value();
 
-  if (alone) {
+  if (plan.target) {
+    plan.lines = cost_lines::target;
+  } else if (alone) {
     plan.lines = cost_lines::none;
   } else if (plan.exact) {
     plan.lines = plan.paths ? cost_lines::exact_paths : cost_lines::exact;
@@ -132,7 +139,7 @@ std::string plan_graph(run_plan& plan, const graphe& dj) {
   } else {
     plan.lines = cost_lines::module;
   }
-  plan.model = plan.lines != cost_lines::module;
+  plan.model = plan.lines != cost_lines::module && plan.lines != cost_lines::target;
   // Last, once the plan says what the run computes and prints.
   return too_big_for_memory(dj, plan);
 }

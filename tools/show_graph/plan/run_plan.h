@@ -25,6 +25,7 @@ enum class cost_lines {
   exact,        // the exact costs (--bellman-ford)
   exact_paths,  // the exact costs, each best one followed by its path (--bellman-ford --chemins)
   none,         // the passes alone (CSV, Markdown, LaTeX)
+  target,       // the cost and the path of the vertex of --vers alone
 };
 
 // The files a run writes; each is asked for when its option is given.
@@ -54,6 +55,7 @@ struct run_plan {
   std::optional<std::string> exported;  // --exporter: the description file of the graph read
   bool tree = false;                    // the files draw the best-path tree alone
   page_kind page = page_kind::demonstration;
+  std::optional<std::string> target;  // --vers, as written
 
   // From the graph read.
   bool echo = true;           // the vertex count echo
@@ -69,6 +71,7 @@ struct run_plan {
   std::size_t table_width = kWholeWidth;    // the width the table is cut at: the terminal's, whole elsewhere
   bool name_ties = true;                    // the list names the ties of each choice: not past kMaxTiedVertices
   page_layout layout = page_layout::table;  // the page's
+  int32_t target_vertex = -1;               // the vertex of --vers, once find_target() has found it
 };
 
 // plan_command_line()
@@ -89,7 +92,10 @@ std::string plan_command_line(const command_line& cl, run_plan& plan);
 // a negative value the default run compares Dijkstra's costs with the exact
 // ones up to kMaxComparedArcs arcs considered; the passes come as a list
 // above kMaxTableVertices vertices unless a form that comes alone (CSV,
-// Markdown, LaTeX) is asked for.
+// Markdown, LaTeX) is asked for. With --vers, the one line of its vertex and
+// its path, with neither the echo nor the matrices, and no comparison with
+// the exact costs: a negative value gets the line that says the cost may
+// not be the best one.
 std::string plan_graph(run_plan& plan, const graphe& dj);
 
 // The arcs the best paths consider.

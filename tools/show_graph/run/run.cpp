@@ -32,12 +32,14 @@
 #include "main.h"
 #include "model/letter_names.h"
 #include "model/roads_both_ways.h"
+#include "model/target_bounds.h"
 #include "model/wording.h"
 #include "page/html_page.h"
 #include "plan/command_line.h"
 #include "plan/drawing_plan.h"
 #include "plan/memory_need.h"
 #include "plan/run_plan.h"
+#include "plan/target_vertex.h"
 #include "text/exact_cost_lines.h"
 #include "text/findings.h"
 #include "text/passes_csv.h"
@@ -48,6 +50,7 @@
 #include "text/paths.h"
 #include "text/rounds_grid.h"
 #include "text/rounds_list.h"
+#include "text/target_lines.h"
 
 namespace {
 
@@ -301,6 +304,11 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
     if (!names) names.emplace();
     names->names = letter_names(static_cast<std::size_t>(std::max(dj.nbSommets, 0))).names;
   }
+  const vertex_names no_names;
+  if (plan.target) {
+    const std::string refusal = find_target(*plan.target, dj.nbSommets, names ? *names : no_names, plan.target_vertex);
+    if (!refusal.empty()) return fail(refusal);
+  }
   if (v.nbErreurs + v.nbAvertissements > 0) {
     report("vérification " + checked_file(plan.file) + " : " + findings_summary(v));
   }
@@ -311,6 +319,14 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
   // alone, djikstra prints them. The exact costs, a step that may last long
   // and says nothing as it goes, have their line drawn when due, whatever
   // they last.
+  // --vers: the search stops at its vertex, led there by the places where
+  // the graph has them.
+  std::optional<trajet> to_target;
+  if (plan.lines == cost_lines::target) {
+    const std::vector<int64_t> bounds =
+        names ? target_bounds(dj, names->places, plan.target_vertex) : std::vector<int64_t>{};
+    to_target = meilleurCheminVers(dj, start, plan.target_vertex, bounds);
+  }
   std::optional<run_model> m;
   if (plan.model) {
     m = make_run_model(dj, start, model_needs{plan.needs.passes, false});
@@ -343,7 +359,6 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
 
   // The graph as read, once the run is sure to go on, before the lines; its
   // names where the model has them, not copied.
-  const vertex_names no_names;
   const vertex_names& names_read = m ? m->names : names ? *names : no_names;
   const bool exported = !plan.exported || export_read_graph(*plan.exported, plan.file, dj, names_read);
 
@@ -357,7 +372,11 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
     written.expected = echo.lines;
     write_held_echo(echo, v, std::cout);
   }
-  if (plan.lines != cost_lines::none) written.expected += static_cast<uint64_t>(std::max(dj.nbSommets, 0));
+  if (to_target) {
+    written.expected += to_target->etat == etatChemin::absent ? 1 : 2;
+  } else if (plan.lines != cost_lines::none) {
+    written.expected += static_cast<uint64_t>(std::max(dj.nbSommets, 0));
+  }
   if (plan.matrices) {
     written.expected += matrix_lines(dj);
     matrice(dj);
@@ -394,6 +413,7 @@ int run(const command_line& cl, graphe& dj, progress& p, counted_output& written
       write_lines(negative_cycle_line(*m));
       break;
     }
+    case cost_lines::target: write_lines(target_lines(*to_target, plan.target_vertex, names_read)); break;
     case cost_lines::none: break;
   }
   if (const std::string& note = m ? m->comparison_note : plan.unchecked_note; !note.empty()) {

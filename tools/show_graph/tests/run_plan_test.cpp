@@ -115,6 +115,26 @@ const CombinationCase kCombinations[] = {
     {"the check of roads both ways", {"--verifier", "--non-oriente", "g.txt"}, ""},
     {"letters for roads both ways with the passes", {"--lettres", "--non-oriente", "--etapes", "g.txt"}, ""},
     {"letters for a DIMACS graph", {"--lettres", "g.gr"}, ""},
+    {"the check with a target",
+     {"--verifier", "--vers", "2", "g.txt"},
+     with_hint("--verifier ne prend que FICHIER, sans SOMMET ni autre option")},
+    {"a target with the passes",
+     {"--vers", "2", "--etapes=liste", "g.txt"},
+     with_hint("--vers ne va pas avec --etapes, dont les étapes vont jusqu'au dernier sommet")},
+    {"a target with the exact costs",
+     {"--bellman-ford", "--vers", "Lyon", "g.csv"},
+     with_hint("--vers ne va pas avec --bellman-ford, qui calcule les coûts exacts de tous les sommets")},
+    {"a target with a drawing",
+     {"--vers", "2", "--png", "g.png", "g.txt"},
+     with_hint("--vers ne va pas avec --dot, --svg, --png ni --html, qui montrent les meilleurs chemins de tous "
+               "les sommets")},
+    {"a target with a page",
+     {"--vers", "2", "--html", "p.html", "g.txt"},
+     with_hint("--vers ne va pas avec --dot, --svg, --png ni --html, qui montrent les meilleurs chemins de tous "
+               "les sommets")},
+    {"a target with its path, names and an export",
+     {"--vers", "2", "--chemins", "--noms", "n.txt", "--exporter", "e.txt", "g.txt"},
+     ""},
 };
 
 // The parser reads each of these; the plan refuses them, in one line.

@@ -94,6 +94,11 @@ std::string dijkstra_unchecked(uint64_t compared_arcs) {
          "(show_graph --bellman-ford les calcule)";
 }
 
+std::string target_unchecked() {
+  return "valeurs négatives : le coût affiché par la méthode de Dijkstra peut ne pas être le meilleur "
+         "(show_graph --bellman-ford calcule les coûts exacts)";
+}
+
 std::string dijkstra_not_compared() {
   return "valeurs négatives : les coûts affichés par la méthode de Dijkstra peuvent ne pas être les meilleurs ; "
          "sur ce graphe, les coûts exacts demanderaient trop de calcul : show_graph ne les compare pas "

@@ -45,6 +45,10 @@ std::string cost_difference_sentence(const run_model& m, const cost_difference& 
 // considered, past which the exact costs are not computed to compare them.
 std::string dijkstra_unchecked(uint64_t compared_arcs);
 
+// The line said with --vers on a graph with a negative value, whose costs
+// are not compared with the exact ones.
+std::string target_unchecked();
+
 // The line said instead when the exact costs would take more than the
 // default run gives them.
 std::string dijkstra_not_compared();

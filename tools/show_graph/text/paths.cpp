@@ -27,7 +27,7 @@ std::string cost_and_path_lines(const run_model& m, std::size_t first, std::size
     if (state == path_state::absent) continue;
     text += " Chemin : ";
     if (state == path_state::loops) {
-      text += "introuvable, les prédécesseurs forment une boucle qui ne mène pas au départ";
+      text += kLoopingPath;
     } else {
       cheminVers(p, static_cast<int32_t>(v), path);
       for (std::size_t i = 0; i < path.size(); ++i) {

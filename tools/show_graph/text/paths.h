@@ -9,6 +9,11 @@
 
 #include "model/run_model.h"
 
+// What the path line of a vertex says where its predecessors loop without
+// leading back to the start, after " Chemin : ".
+inline constexpr const char* kLoopingPath =
+    "introuvable, les prédécesseurs forment une boucle qui ne mène pas au départ";
+
 // Appends to `text` the line djikstra() prints for vertex `v`, " Meilleurs
 // chemin : v = c", `cost` standing for c.
 void append_cost_line(std::string& text, std::size_t v, std::string_view cost);
