@@ -10,6 +10,12 @@
 #   bench/run_all.sh [BUILD_BENCH_DIR] > speed.md
 #
 # BUILD_BENCH_DIR defaults to build/release/bench. Takes about ten minutes.
+#
+# ROAD_SIZE=WIDTHxHEIGHT adds the road graph of a country's size (road_country,
+# where Boost.Graph is found; 4900x4900 is about 24 million towns and 58
+# million arcs, a few minutes and some 6 GB of memory), written once into
+# ROAD_CACHE (build/road_country) and kept there for the next runs, and
+# show_graph's whole run on it to a file. Without it the run stays quick.
 set -eu
 
 bin=${1:-build/release/bench}
@@ -128,3 +134,26 @@ if [ -n "$tool_s" ]; then
 fi
 echo
 echo "Peak memory of \`lecture\` + \`djikstra\` on that graph: $peak MiB. $(cat "$work/pages.txt")"
+
+# The road graph of a country's size, where asked for.
+if [ -n "${ROAD_SIZE:-}" ] && [ -x "$bin/road_country" ]; then
+  cache=${ROAD_CACHE:-build/road_country}
+  mkdir -p "$cache"
+  width=${ROAD_SIZE%x*}
+  height=${ROAD_SIZE#*x}
+  "$bin/road_country" "$cache" "$width" "$height" > "$work/road.txt"
+  times > "$work/times"
+  c7=$(cpu)
+  t7=$(now)
+  "$show_graph" "$cache/road_${width}x${height}.txt" 0 > "$work/road_out.txt" 2>> "$work/whole_run.txt"
+  t8=$(now)
+  times > "$work/times"
+  c8=$(cpu)
+  rm -f "$work/road_out.txt"
+  echo
+  echo "The road graph of a country's size (\`bench/road_country\`, ${ROAD_SIZE}), one process, the module beside Boost.Graph:"
+  echo
+  grep -v '^ Nombre de sommet' "$work/road.txt" | sed 's/^/    /'
+  echo
+  echo "\`show_graph\` on its description file, its lines to a file: $(elapsed "$t7" "$t8") s, CPU $(elapsed "$c7" "$c8") s."
+fi
