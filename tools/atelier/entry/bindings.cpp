@@ -15,4 +15,5 @@ EMSCRIPTEN_BINDINGS(atelier) {
   emscripten::function("page", &workshop_html);
   emscripten::function("graph", &workshop_graph);
   emscripten::function("description", &workshop_description);
+  emscripten::function("classroom", &workshop_classroom);
 }

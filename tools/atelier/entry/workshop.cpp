@@ -12,6 +12,7 @@
 
 #include "drawing/dot_drawing.h"
 #include "main.h"
+#include "model/classroom_graph.h"
 #include "model/run_model.h"
 #include "model/vertex_names.h"
 #include "model/wording.h"
@@ -246,4 +247,16 @@ std::string workshop_description(const std::string& graph) {
   }
   files["noms"] = lines;
   return dumped(files);
+}
+
+std::string workshop_classroom(uint32_t seed) {
+  const classroom_graph made = make_classroom_graph(seed);
+  const graphe& dj = made.graph;
+  const nlohmann::json graph = {{"etiquette", "graine_" + std::to_string(seed)},
+                                {"sommets", dj.nbSommets},
+                                {"noms", made.names.names},
+                                {"initiaux", dj.Initial},
+                                {"valeurs", dj.Val},
+                                {"terminaux", dj.Term}};
+  return workshop_description(dumped(graph));
 }

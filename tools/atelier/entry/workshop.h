@@ -70,3 +70,10 @@ std::string workshop_graph(const std::string& text, const std::string& names);
 // line "V<TAB>NAME" per vertex named, nothing where none is. Where `graph`
 // is no such JSON, {"texte": "", "noms": ""}.
 std::string workshop_description(const std::string& graph);
+
+// workshop_classroom()
+//
+// The description file and the names file, as workshop_description() gives
+// them, of the classroom graph of `seed` (make_classroom_graph()): towns A,
+// B, ..., labelled "graine" and the seed.
+std::string workshop_classroom(uint32_t seed);

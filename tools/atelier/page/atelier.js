@@ -44,6 +44,10 @@
     places: [],
     mode: "ville",
     from: -1,
+    // The seed of the classroom graph shown, while its texts are as drawn
+    // (-1 for none): the address gives the seed rather than the texts.
+    seed: -1,
+    seeded: "",
   };
 
   let atelier = null;
@@ -69,12 +73,19 @@
   // base64url; false where it holds none or one that does not decode.
   function readAddress() {
     const fields = new URLSearchParams(window.location.hash.slice(1));
-    if (!fields.has("g")) return false;
-    try {
-      state.text = decoded(fields.get("g"));
-      state.names = fields.has("n") ? decoded(fields.get("n")) : "";
-    } catch (e) {
+    const seed = Number(fields.get("graine"));
+    if (fields.has("graine") && Number.isInteger(seed) && seed >= 0 && seed <= 4294967295) {
+      seedGraph(seed);
+    } else if (!fields.has("g")) {
       return false;
+    }
+    if (fields.has("g")) {
+      try {
+        state.text = decoded(fields.get("g"));
+        state.names = fields.has("n") ? decoded(fields.get("n")) : "";
+      } catch (e) {
+        return false;
+      }
     }
     const start = Number(fields.get("d"));
     state.start = Number.isInteger(start) && start >= 0 ? start : 0;
@@ -82,7 +93,22 @@
     return true;
   }
 
+  // The classroom graph of `seed`, made by the module's generator.
+  function seedGraph(seed) {
+    const files = JSON.parse(atelier.classroom(seed));
+    state.text = files.texte;
+    state.names = files.noms;
+    state.file = "graine_" + seed + ".txt";
+    state.namesFile = "graine_" + seed + "_noms.txt";
+    state.seed = seed;
+    state.seeded = files.texte + files.noms;
+    state.places = [];
+  }
+
   function address() {
+    if (state.seed >= 0 && state.seeded === state.text + state.names) {
+      return "#graine=" + state.seed + "&d=" + state.start + (state.exercise ? "&exercice=1" : "");
+    }
     return (
       "#g=" +
       encoded(state.text) +
@@ -492,6 +518,11 @@
     document.addEventListener("drop", function (event) {
       event.preventDefault();
       if (event.dataTransfer && event.dataTransfer.files.length > 0) openFiles(event.dataTransfer.files);
+    });
+    document.getElementById("nouveau").addEventListener("click", function () {
+      seedGraph(crypto.getRandomValues(new Uint32Array(1))[0]);
+      state.start = 0;
+      render();
     });
     document.getElementById("enregistrer").addEventListener("click", function () {
       download(state.file, state.text);

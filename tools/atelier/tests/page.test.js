@@ -155,6 +155,30 @@ test("a graph drawn by clicks is written as its description and names files", as
   assert.equal(await page.$eval("#noms", (t) => t.value), "");
 });
 
+test("a seed in the address gives the same classroom graph each time the page opens", async function () {
+  const opened = async function () {
+    await page.goto("about:blank");
+    await frameLoadedAfter(async function () {
+      await page.goto("file://" + env.PAGE + "#graine=42&d=0");
+    });
+    return {
+      text: await page.$eval("#texte", (t) => t.value),
+      names: await page.$eval("#noms", (t) => t.value),
+      address: await page.evaluate(() => window.location.hash),
+    };
+  };
+  const first = await opened();
+  const second = await opened();
+  assert.deepEqual(second, first);
+  assert.match(first.text, /^graine_42 ([5-9]|10)\n/);
+  assert.match(first.names, /^0\tA\n1\tB\n/);
+  assert.equal(first.address, "#graine=42&d=0");
+  // Another seed, another graph; "Nouveau graphe" draws a seed of its own.
+  await frameLoadedAfter(() => page.click("#nouveau"));
+  assert.match(await page.evaluate(() => window.location.hash), /^#graine=\d+&d=0$/);
+  assert.notEqual(await page.$eval("#texte", (t) => t.value), first.text);
+});
+
 // A generator of small description files, seeded: well-formed ones and
 // ones with the mistakes the check names (a count that does not match, an
 // arc end outside, a word for a number, no FIN, words after it), values
