@@ -76,6 +76,45 @@ std::string falls_text(const run_model& m, const pass_question& q) {
   return falls.empty() ? "aucun coût ne baisse" : listed(falls);
 }
 
+// What is said of vertex `v`, settled, whose cost falls: where a negative
+// value makes the method wrong.
+std::string settled_fall_text(const run_model& m, int32_t v) {
+  return "Le sommet " + vertex_label(m, v) +
+         " est déjà fixé : la méthode de Dijkstra ne le développe plus, et les sommets atteints par lui gardent leur "
+         "coût ; c'est là qu'elle se trompe avec une valeur négative.";
+}
+
+// The settled vertices whose cost falls in the pass `view` shows.
+std::vector<int32_t> settled_falls(const pass_view& view) {
+  std::vector<int32_t> settled;
+  for (const std::size_t v : view.changed) {
+    if (view.vertices[v].fell && view.vertices[v].state == vertex_state::fixe_baisse) {
+      settled.push_back(static_cast<int32_t>(v));
+    }
+  }
+  return settled;
+}
+
+// The vertices of the cycle of negative total of `m`, closed, as the page
+// draws a path, with its total.
+std::string page_cycle_text(const run_model& m) {
+  const cheminsExacts& exact = *m.exact;
+  std::string text;
+  for (const int32_t v : exact.cycleNegatif) text += vertex_label(m, v) + kPathSeparator;
+  return text + vertex_label(m, exact.cycleNegatif.front()) + ", de valeur " + number(exact.valeurCycle);
+}
+
+// The sum of the values of the arcs of the path of `v` in the best-path
+// tree of `m`, which negative values can set apart from its cost.
+int64_t path_sum(const run_model& m, std::size_t v) {
+  int64_t sum = 0;
+  for (const int32_t u : path_to(m, v)) {
+    const std::size_t arc = m.tree[static_cast<std::size_t>(u)];
+    if (u != m.start && arc != kNoTreeArc) sum += m.graph->Val[arc];
+  }
+  return sum;
+}
+
 // A cost before a pass in an exercise's question, where -1 is none.
 std::string question_cost(int64_t cost) { return cost == -1 ? kNoCost : number(cost); }
 
@@ -156,6 +195,7 @@ const std::vector<page_template>& exercise_templates() {
 
 std::string pass_sentence(const run_model& m, const pass_view& view) {
   std::string text = pass_summary(m, view);
+  for (const int32_t v : settled_falls(view)) text += " " + settled_fall_text(m, v);
   if (view.pass > 0 && view.pass == last_pass(m)) {
     if (const std::string absent = unreached_text(m); !absent.empty()) text += " " + absent;
   }
@@ -164,11 +204,24 @@ std::string pass_sentence(const run_model& m, const pass_view& view) {
 
 std::optional<negative_values_text> negative_values_sentences(const run_model& m, bool negative) {
   if (!negative) return std::nullopt;
+  // The page's own words: it names no command line, and draws a path's
+  // arrows as its sentences do.
   if (!m.exact) {
     if (m.comparison_note.empty()) return std::nullopt;
-    return negative_values_text{m.comparison_note + ".", {}};
+    return negative_values_text{
+        "Avec des valeurs négatives, les coûts de la méthode de Dijkstra peuvent ne pas être "
+        "les meilleurs ; " +
+            std::string(m.exact_given_up ? "sur ce graphe, les coûts exacts demanderaient trop de calcul"
+                                         : "ce graphe a trop d'arcs") +
+            " pour qu'ils leur soient comparés.",
+        {}};
   }
-  if (!m.exact->cycleNegatif.empty()) return negative_values_text{dijkstra_errors(m) + ".", {}};
+  if (!m.exact->cycleNegatif.empty()) {
+    return negative_values_text{"Un cycle de valeur totale négative (" + page_cycle_text(m) +
+                                    ") rend les meilleurs coûts sans objet : chaque tour le rend moins cher, et les "
+                                    "sommets qu'il atteint n'ont aucun meilleur coût (−∞).",
+                                {}};
+  }
   if (m.differences.empty()) {
     return negative_values_text{
         "Malgré les valeurs négatives, les coûts de la méthode de Dijkstra sont ici les meilleurs.", {}};
@@ -189,7 +242,16 @@ std::optional<negative_values_text> negative_values_sentences(const run_model& m
 }
 
 std::string cost_cell(const run_model& m, std::size_t v) {
-  return is_reached(m.paths, v) ? number(m.paths.chemin[v].cout) : kNoCost;
+  if (m.exact && !m.exact->cycleNegatif.empty() && v < m.exact->sommets.size() && m.exact->sommets[v].atteint &&
+      !m.exact->sommets[v].borne) {
+    return "−∞ (aucun meilleur coût)";
+  }
+  if (!is_reached(m.paths, v)) return kNoCost;
+  const int64_t cost = m.paths.chemin[v].cout;
+  if (m.path_states[v] == path_state::found && !m.tree.empty()) {
+    if (const int64_t sum = path_sum(m, v); sum != cost) return number(cost) + " (ses arcs font " + number(sum) + ")";
+  }
+  return number(cost);
 }
 
 std::string path_cell(const run_model& m, std::size_t v, bool paths) {
@@ -208,12 +270,17 @@ question_sentences sentences_of(const run_model& m, const pass_question& q, std:
                         "laissez vides les autres.";
   s.falls.right = "Juste : " + falls + ".";
   s.falls.answer = "Réponse : en développant " + expanded + ", " + falls + ".";
+  std::string settled;
+  for (const int32_t v : settled_falls(view_at(m, pass))) settled += " " + settled_fall_text(m, v);
+  s.falls.right += settled;
+  s.falls.answer += settled;
   const auto falling = static_cast<std::size_t>(
       std::count_if(q.offers.begin(), q.offers.end(), [](const pass_offer& o) { return o.falls; }));
   for (std::size_t k = 1; k <= falling; ++k) {
     s.missing.push_back(
         (k == 1 ? std::string("Un coût qui baisse manque") : number(k) + " coûts qui baissent manquent") +
-        " : regardez chaque arc qui part " + vertex_phrase(m, q.expanded, french_link::de) + ".");
+        " : regardez chaque arc qui part " + vertex_phrase(m, q.expanded, french_link::de) +
+        (settled.empty() ? "." : ", même vers un sommet déjà fixé."));
   }
   for (const pass_offer& o : q.offers) {
     s.offer_faults.push_back(

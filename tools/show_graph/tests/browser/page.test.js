@@ -285,7 +285,24 @@ test("negative values: the last pass says which costs are not the best, and mark
   assert.match(end, /sommet 3 : 2 au lieu de 1/);
   assert.match(end, /fixé, puis son coût a baissé/);
   assert.equal(await page.$eval("#s1", (g) => g.getAttribute("data-etat")), "fixe-baisse");
+  // Where the settled vertex falls, the page says that the method goes
+  // wrong there; the path shown with Dijkstra's cost says what its arcs add
+  // up to; no command line, and the page's own arrows.
+  assert.match(end, /Le sommet 1 est déjà fixé : la méthode de Dijkstra ne le développe plus.*c'est là qu'elle se trompe/);
+  assert.match(end, /2 \(ses arcs font 1\)/);
+  for (const gone of ["show_graph", "->"]) assert.ok(!end.includes(gone), gone);
   await page.close();
+
+  // A cycle of negative total: no best cost for the vertices it reaches.
+  const cycle = await open(writePage(env.DATA, "boucle.txt", "boucle.html"), "#etape=3");
+  const said = await text(cycle);
+  assert.match(said, /Un cycle de valeur totale négative \(1 → 2 → 1, de valeur -4\)/);
+  assert.deepEqual(
+    await cycle.$$eval(".tableau-couts tbody tr td:first-of-type", (cells) => cells.map((c) => c.textContent)),
+    ["0", "−∞ (aucun meilleur coût)", "−∞ (aucun meilleur coût)"]
+  );
+  for (const gone of ["show_graph", "->"]) assert.ok(!said.includes(gone), gone);
+  await cycle.close();
 });
 
 // The pages of `pdf` and its text.
