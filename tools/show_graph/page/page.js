@@ -173,6 +173,11 @@
       const texts = g.querySelectorAll("text");
       // The last line of a vertex's label is its cost.
       if (texts.length >= 2) texts[texts.length - 1].textContent = view.cost[v] === null ? said.sans_cout : String(view.cost[v]);
+      // A screen reader hears its name and number, its state and its cost.
+      const slots = { sommet: names[v], etat: said["etat_" + view.state[v]] || view.state[v], cout: view.cost[v] };
+      if (g.hasAttribute("role")) {
+        g.setAttribute("aria-label", filled(view.cost[v] === null && said.sommet_sans_cout ? said.sommet_sans_cout : said.sommet, slots));
+      }
     });
     const tree = new Set(view.tree.filter(function (arc) {
       return arc !== null;
@@ -392,7 +397,7 @@
     nodes.forEach(function (g, v) {
       g.setAttribute("tabindex", "0");
       g.setAttribute("role", "button");
-      g.setAttribute("aria-label", filled(said.sommet, { sommet: names[v] }));
+
       onActivate(g, v, act);
     });
   }
@@ -483,6 +488,18 @@
       say(text, false);
       state.firstTry = false;
     };
+    // After an answer, the keyboard and a screen reader go on to the next
+    // question: its instruction, or the score at the end.
+    const focusNext = function () {
+      const next =
+        state.phase === "choix"
+          ? choiceBox.querySelector(".consigne")
+          : state.phase === "baisses"
+          ? fallsForm.querySelector(".consigne")
+          : score;
+      next.tabIndex = -1;
+      next.focus();
+    };
 
     // Why the costs typed are wrong, or null if they are right.
     const fallsFault = function (q, typed) {
@@ -552,6 +569,7 @@
         }
       }
       render();
+      if (state.phase !== "baisses") focusNext();
     });
     inputs.forEach(function (input) {
       input.addEventListener("input", function () {
@@ -584,6 +602,7 @@
         passDone();
       }
       render();
+      if (c === chosen) focusNext();
     };
 
     const showAnswer = function (which) {

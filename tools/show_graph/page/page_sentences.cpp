@@ -156,7 +156,13 @@ std::string listed(const std::vector<std::string>& items) {
 
 const std::vector<page_template>& page_templates() {
   static const std::vector<page_template> templates = {
-      {"sommet", "sommet {sommet}"},
+      {"sommet", "sommet {sommet}, {etat}, coût {cout}"},
+      {"sommet_sans_cout", "sommet {sommet}, {etat}, sans coût"},
+      {"etat_courant", "développé dans cette étape"},
+      {"etat_fixe", "fixé"},
+      {"etat_fixe-baisse", "fixé, puis son coût a baissé"},
+      {"etat_atteint", "atteint, pas encore fixé"},
+      {"etat_inconnu", "pas encore atteint"},
       {"de_numero", "du sommet {numero}"},
       {"a_numero", "au sommet {numero}"},
       {"sans_cout", kNoCost},

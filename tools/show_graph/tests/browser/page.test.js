@@ -247,7 +247,8 @@ test("on a map with names, the exercise names its vertices as the drawing does",
   const chosen = await page.$eval(".chemin-choisi", (e) => e.textContent);
   assert.equal(chosen, "Le sommet Dax (3) n'est atteint par aucun chemin depuis Arles (0).");
   assert.ok((await page.$eval(".resume-etape", (e) => e.textContent)).endsWith(" " + chosen));
-  assert.equal(await page.$eval("#s2", (g) => g.getAttribute("aria-label")), "sommet Colmar & Sélestat (2)");
+  assert.equal(await page.$eval("#s2", (g) => g.getAttribute("aria-label")), "sommet Colmar & Sélestat (2), développé dans cette étape, coût 2");
+  assert.equal(await page.$eval("#s3", (g) => g.getAttribute("aria-label")), "sommet Dax (3), pas encore atteint, sans coût");
   await page.close();
 });
 
@@ -419,7 +420,8 @@ test("the lesson's exercise: one vertex expanded at each question, names with nu
   const page = await open(file, "", { width: 1920, height: 1080 });
   // The drawing gives each town its name, its number and its cost.
   assert.deepEqual(await page.$$eval("#s1 text", (t) => t.map((e) => e.textContent)), ["Aix-en-Provence", "1", "–"]);
-  assert.equal(await page.$eval("#s0", (g) => g.getAttribute("aria-label")).then((l) => l.startsWith("sommet Marseille (0)")), true);
+  assert.equal(await page.$eval("#s0", (g) => g.getAttribute("aria-label")), "sommet Marseille (0), développé dans cette étape, coût 0");
+  assert.equal(await page.$eval("#s1", (g) => g.getAttribute("aria-label")), "sommet Aix-en-Provence (1), pas encore atteint, sans coût");
   const asked = async () =>
     page.evaluate(() => ({
       expanded: Array.from(document.querySelectorAll(".dessin g.node[data-etat=courant]")).map((g) => g.id),
@@ -453,6 +455,8 @@ test("the lesson's exercise: one vertex expanded at each question, names with nu
     } else {
       assert.match(await typeFalls(page, lessonFalls[k]), /^Juste/, "pass " + k);
     }
+    // After a right answer the focus goes to the next question.
+    assert.equal(await page.evaluate(() => document.activeElement.closest(".question-choix") !== null), true, "pass " + k);
     if (k === 2) {
       // The tie: the sentence names the town to settle.
       await page.click("#s4");
@@ -467,5 +471,13 @@ test("the lesson's exercise: one vertex expanded at each question, names with nu
   }
   // 16 questions; the falls of pass 3 and the choice of pass 2 wrong first.
   assert.equal(await page.$eval(".score", (e) => e.textContent), "Fini ! Score : 14 bonnes réponses du premier coup sur 16.");
+  assert.equal(await page.evaluate(() => document.activeElement.className), "score");
+  // A path clicked at the end, Marseille → Aix → Les Baux → Avignon → Le
+  // Pontet → Orange: its five arcs in the legend's colour.
+  await page.click("#s7");
+  const colours = await page.evaluate(() =>
+    Array.from(document.querySelectorAll(".dessin g.edge.chemin path")).map((p) => getComputedStyle(p).stroke)
+  );
+  assert.ok(colours.length === 5 && colours.every((c) => c === "rgb(194, 24, 91)"), JSON.stringify(colours));
   await page.close();
 });
