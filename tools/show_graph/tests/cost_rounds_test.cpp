@@ -156,7 +156,7 @@ TEST(CostRounds, HaveTheSameCellsInEveryForm) {
     std::string record, line = "|";
     for (std::size_t c = 0; c < grid.rows[r].size(); ++c)
       record += (c > 0 ? "," : "") + csv_field(grid.rows[r][c].text);
-    EXPECT_EQ(csv[r + 1], record + "\r\n");
+    EXPECT_EQ(csv[r + 1], record + kCsvRecordEnd);
     for (std::size_t c = 2; c < grid.rows[r].size(); ++c) {
       EXPECT_NE(markdown[r + 2].find(" " + markdown_text(grid.rows[r][c].text) + " "), std::string::npos) << r << c;
     }

@@ -85,7 +85,7 @@ TEST(PassTies, AreWrittenInEveryForm) {
     EXPECT_TRUE(holds(lines, "| 1 (ou 2)") || holds(lines, "& 1 (ou 2)"));
     EXPECT_TRUE(holds(lines, legend));
   }
-  EXPECT_TRUE(holds(passes_csv(m), ",1 (ou 2)\r\n"));
+  EXPECT_TRUE(holds(passes_csv(m), std::string(",1 (ou 2)") + kCsvRecordEnd));
   m.names.names = {"A", "B", "C", "D"};
   EXPECT_NE(passes_list(m).find("  choisi : B (ou C)\n"), std::string::npos);
   EXPECT_NE(passes_list(m).find("\n" + legend + "\n"), std::string::npos);
