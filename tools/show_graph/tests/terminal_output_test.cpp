@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "terminal_reading.h"
+
 namespace {
 
 // The bytes that show_graph with `args` writes on a terminal that passes
@@ -35,21 +37,8 @@ std::string terminal_output(const std::vector<std::string>& args) {
     _exit(127);
   }
   EXPECT_GT(child, 0);
-  std::string shown;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = read(master, buffer, sizeof buffer);
-    if (got > 0) {
-      shown.append(buffer, static_cast<std::size_t>(got));
-    } else if (got < 0 && errno == EINTR) {
-      continue;
-    } else {
-      break;  // EIO once the child has closed the terminal
-    }
-  }
-  close(master);
   int status = 0;
-  waitpid(child, &status, 0);
+  const std::string shown = read_terminal(master, child, status);
   EXPECT_TRUE(WIFEXITED(status)) << status;
   return shown;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "terminal_reading.h"
 #include "text/shown_width.h"
 
 namespace {
@@ -31,21 +32,8 @@ std::vector<std::string> terminal_lines(unsigned short columns, const char* colu
     _exit(127);
   }
   EXPECT_GT(child, 0);
-  std::string shown;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = read(master, buffer, sizeof buffer);
-    if (got > 0) {
-      shown.append(buffer, static_cast<std::size_t>(got));
-    } else if (got < 0 && errno == EINTR) {
-      continue;
-    } else {
-      break;  // EIO once the child has closed the terminal
-    }
-  }
-  close(master);
   int status = 0;
-  waitpid(child, &status, 0);
+  const std::string shown = read_terminal(master, child, status);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   std::vector<std::string> lines;
   std::string line;
