@@ -48,6 +48,7 @@ inline constexpr int32_t kMaxExerciseVertices = kMaxTableVertices;
 inline constexpr uint64_t kMaxComparedArcs = 1'000'000;
 
 // The work the default run gives the exact costs it compares Dijkstra's
-// with, in arcs offered per vertex and arc considered: a few suffice on
-// most graphs; past it the comparison is left out, and a line says so.
+// with, in arcs read (offered, or looked at to order the passes) per vertex
+// and arc considered: a few suffice on most graphs; past it the comparison
+// is left out, and a line says so.
 inline constexpr uint64_t kComparisonOffersPerArc = 20;
